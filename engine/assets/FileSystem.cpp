@@ -223,7 +223,7 @@ void TFileIndex::Build(const Folders& folders) {
 
 // --- resolution ---
 
-std::string ResolvePath(const std::string& name, bool mustExist) {
+std::string ResolvePath(const std::string& name, bool mustExist, TPathTrust trust) {
   if (name.empty() || name.find('\0') != std::string::npos) return {};
   auto& index = TFileIndex::Instance();
   std::string hit = index.Lookup(name);
@@ -231,6 +231,7 @@ std::string ResolvePath(const std::string& name, bool mustExist) {
 
   const auto& folders = index.GetFolders();
   if (HasPrefix(name, "::")) {
+    if (trust != TPathTrust::Engine) return {};
     std::string path = name.substr(2);
     if (!path.empty() && path[0] != '/') path = folders.exeDir + path;
     return Readable(path) ? path : std::string();
@@ -247,15 +248,15 @@ std::string ResolvePath(const std::string& name, bool mustExist) {
     if (mustExist && !Readable(path)) return {};
     return path;
   }
-  if (HasPrefix(name, "assets/") || HasPrefix(name, "assets\\")) return ResolvePath(name.substr(7), mustExist);
+  if (HasPrefix(name, "assets/") || HasPrefix(name, "assets\\")) return ResolvePath(name.substr(7), mustExist, trust);
   return {};
 }
 
-bool FileExists(const std::string& name) { return !ResolvePath(name, true).empty(); }
+bool FileExists(const std::string& name, TPathTrust trust) { return !ResolvePath(name, true, trust).empty(); }
 
-TFile* OpenFile(const std::string& name, int mode) {
+TFile* OpenFile(const std::string& name, int mode, TPathTrust trust) {
   if (mode < 0 || mode > 5) return nullptr;
-  std::string physical = ResolvePath(name, IsReadMode(mode));
+  std::string physical = ResolvePath(name, IsReadMode(mode), trust);
   if (physical.empty()) return nullptr;
   std::unique_ptr<TFileData> data;
   if (physical[0] == '&') {
@@ -275,7 +276,9 @@ TFile* OpenFile(const std::string& name, int mode) {
 
 void TFileCloser::operator()(TFile* file) const { CloseFile(file); }
 
-TFilePtr OpenFilePtr(const std::string& name, int mode) { return TFilePtr(OpenFile(name, mode)); }
+TFilePtr OpenFilePtr(const std::string& name, int mode, TPathTrust trust) {
+  return TFilePtr(OpenFile(name, mode, trust));
+}
 
 void CloseFile(TFile* file) {
   if (!file) return;
@@ -327,14 +330,25 @@ void EnumerateFiles(const std::string& folder, const std::function<void(const st
   });
 }
 
-bool ReadWholeFile(const std::string& name, std::string& bytes, bool textMode) {
-  TFilePtr file = OpenFilePtr(name, textMode ? kFileReadText : kFileReadBinary);
-  if (!file) return false;
+bool ReadWholeFile(const std::string& name, std::string& bytes, bool textMode, TPathTrust trust, size_t maxBytes) {
   bytes.clear();
+  TFilePtr file = OpenFilePtr(name, textMode ? kFileReadText : kFileReadBinary, trust);
+  if (!file) return false;
+  long size = FileSize(file.get());
+  if (size > 0 && static_cast<unsigned long>(size) > maxBytes) {
+    LogPrintf("File %s is too large to read (%ld bytes)", name.c_str(), size);
+    return false;
+  }
+  if (size > 0) bytes.reserve(static_cast<size_t>(size));
   char buffer[65536];
   for (;;) {
     long n = ReadFile(file.get(), buffer, sizeof buffer);
     if (n <= 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      LogPrintf("File %s is too large to read", name.c_str());
+      bytes.clear();
+      return false;
+    }
     bytes.append(buffer, static_cast<size_t>(n));
   }
   return true;

@@ -54,13 +54,19 @@ struct TFileCloser {
 };
 using TFilePtr = std::unique_ptr<TFile, TFileCloser>;
 
+// Who chose a name. Names that come from scripts and data files (TPathTrust::Data, the default of
+// every call below) stay inside their folders: "user:", "common:" and "desktop:" names with "..", an
+// absolute path or a NUL byte are refused, and "::" raw disk paths are refused. Only the engine's own
+// calls with names it built itself (settings.xml, final.txt, archives) pass TPathTrust::Engine, which
+// also resolves "::path" as a disk path relative to the executable's folder.
+enum class TPathTrust { Data, Engine };
+
 // Logical to physical name; empty when it cannot be resolved (or would leave its folder).
-std::string ResolvePath(const std::string& name, bool mustExist);
-bool FileExists(const std::string& name);
-// Null when the file cannot be opened. Reading names from scripts or data never reach outside
-// their folders; "::" raw paths are for the engine's own calls.
-TFile* OpenFile(const std::string& name, int mode = kFileReadText);
-TFilePtr OpenFilePtr(const std::string& name, int mode = kFileReadText);
+std::string ResolvePath(const std::string& name, bool mustExist, TPathTrust trust = TPathTrust::Data);
+bool FileExists(const std::string& name, TPathTrust trust = TPathTrust::Data);
+// Null when the file cannot be opened.
+TFile* OpenFile(const std::string& name, int mode = kFileReadText, TPathTrust trust = TPathTrust::Data);
+TFilePtr OpenFilePtr(const std::string& name, int mode = kFileReadText, TPathTrust trust = TPathTrust::Data);
 void CloseFile(TFile* file);
 long ReadFile(TFile* file, void* buffer, long count);
 long WriteFile(TFile* file, const void* buffer, long count);
@@ -75,8 +81,11 @@ void RegisterMemoryFile(const std::string& name, const void* address, size_t siz
 // Logical names in the index that start with the folder prefix ("user:", "fonts/").
 void EnumerateFiles(const std::string& folder, const std::function<void(const std::string& name)>& visit);
 
-// Convenience: the whole file. Text mode drops carriage returns. False when it cannot be read.
-bool ReadWholeFile(const std::string& name, std::string& bytes, bool textMode = false);
+// Convenience: the whole file. Text mode drops carriage returns. False when it cannot be read or is
+// larger than maxBytes (then with a log line).
+constexpr size_t kMaxWholeFileSize = 256u * 1024 * 1024;
+bool ReadWholeFile(const std::string& name, std::string& bytes, bool textMode = false,
+                   TPathTrust trust = TPathTrust::Data, size_t maxBytes = kMaxWholeFileSize);
 
 // The index of logical names; built once at engine start.
 class TFileIndex {
