@@ -1,0 +1,184 @@
+#include "engine/platform/EngineStart.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/FileSystem.h"
+#include "engine/core/EngineTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/SdlPlatform.h"
+
+namespace Lanternkit {
+
+static TRunOptions gOptions;
+
+const TRunOptions& CurrentRunOptions() { return gOptions; }
+
+std::string ResolveUserFolder(const TRunOptions& options, const std::string& dataRoot) {
+  if (!options.userDir.empty()) return std::filesystem::absolute(options.userDir).lexically_normal().string();
+  std::string publisher = GetSetting("publisher", "Lumenfold");
+  std::string game = GetSetting("gamename", "Lanternkit Application");
+  if (!TSettings::IsSafePathComponent(publisher)) {
+    LogMessage("The publisher name cannot be a folder name; using Lumenfold");
+    publisher = "Lumenfold";
+  }
+  if (!TSettings::IsSafePathComponent(game)) {
+    LogMessage("The game name cannot be a folder name; using Lanternkit Application");
+    game = "Lanternkit Application";
+  }
+  return dataRoot + "/" + publisher + "/" + game;
+}
+
+namespace {
+
+// Saves the last frame before it is presented, and ends the run after --frames frames.
+void InstallAutomation(TEngineContext& context, TRenderer& renderer) {
+  renderer.SetBeforePresentHook([&context](TRenderer& r) {
+    long frame = r.FrameCount();
+    bool last = gOptions.frames > 0 && frame >= gOptions.frames;
+    if (last && !gOptions.screenshot.empty()) {
+      TRgbaImage image;
+      image.width = r.Device()->TargetWidth();
+      image.height = r.Device()->TargetHeight();
+      image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+      if (!r.Device()->ReadPixels({0, 0, image.width, image.height}, image.pixels.data(), image.width * 4) ||
+          !WritePngFile(gOptions.screenshot, image))
+        LogPrintf("Screenshot: cannot write %s", gOptions.screenshot.c_str());
+    }
+    if (last) context.Quit(0);
+  });
+}
+
+unsigned SeedFromClock() {
+  return static_cast<unsigned>((TEngineTime::RealMs() * 8627u) % 104729u);
+}
+
+}  // namespace
+
+int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
+  std::string error;
+  if (!gOptions.Parse(args, error)) {
+    std::fprintf(stderr, "sunreef: %s\n%s", error.c_str(), TRunOptions::Usage());
+    return 2;
+  }
+  if (gOptions.help) {
+    std::fputs(TRunOptions::Usage(), stdout);
+    return 0;
+  }
+  if (gOptions.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "opengles2", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TEngineLog::Instance().SetMirrorToStderr(true);
+  }
+  if (gOptions.fixedStepMs > 0) TEngineTime::Instance().UseVirtualClock(0);
+
+  // 1. The C library generator.
+  std::srand(gOptions.seed ? *gOptions.seed : SeedFromClock());
+
+  // 2. Folders: the executable's folder becomes the current directory.
+  TEngineContext context;
+  TEnginePaths& paths = context.Paths();
+  std::error_code ec;
+  paths.startupDir = std::filesystem::current_path(ec).string();
+  paths.exeDir = ExecutableFolder();
+  std::filesystem::current_path(paths.exeDir, ec);
+  paths.assetsDir = paths.exeDir + "assets/";
+  paths.userDataDir = UserDataRoot();
+  paths.commonDataDir = paths.userDataDir;
+  paths.desktopDir = DesktopFolder();
+  if (paths.desktopDir.empty()) paths.desktopDir = paths.userDataDir;
+  std::string userFolder = ResolveUserFolder(gOptions, paths.userDataDir);
+  std::filesystem::create_directories(userFolder, ec);
+
+  // 3. One game per user.
+  TInstanceLock lock;
+  if (!gOptions.multiple) {
+    std::string lockFolder = gOptions.userDir.empty() && !RuntimeFolder().empty() ? RuntimeFolder() : userFolder;
+    if (!lock.Acquire(lockFolder, paths.exeDir)) {
+      std::fprintf(stderr, "sunreef is already running.\n");
+      return 0;
+    }
+  }
+
+  // 4.-7. Version, working directory, log.
+  std::string gameName = GetSetting("gamename", "Lanternkit Application");
+  if (!gOptions.workingDir.empty()) {
+    std::filesystem::current_path(gOptions.workingDir, ec);
+  }
+  TEngineLog::Instance().SetDirectory(userFolder);
+  if (!gOptions.workingDir.empty()) LogPrintf("Switching current directory to: %s", gOptions.workingDir.c_str());
+
+  // 8. Settings, random generator, file index.
+  SetSetting("memorymax", "100000000");
+  SetSetting("texturememorymax", "100000000");
+  if (gOptions.stringTest) SetSetting("stringtest", "1");
+  SetSetting("utf8modeinit", GetSetting("utf8mode", ""));
+  if (gOptions.seed) {
+    uint32_t key[1] = {*gOptions.seed};
+    context.Random().SeedByArray(key, 1);
+  } else {
+    uint32_t key[4];
+    for (auto& word : key)
+      word = static_cast<uint32_t>(std::rand()) * (static_cast<uint32_t>(std::rand()) * 8u) +
+             (static_cast<uint32_t>(std::rand()) >> 3);
+    context.Random().SeedByArray(key, 4);
+  }
+  TFileIndex::Instance().Build({paths.exeDir, userFolder, userFolder, paths.desktopDir});
+  LogPrintf("%s, version %s.", gameName.c_str(), SUNREEF_VERSION_TEXT);
+  SetSetting("gamename", gameName);
+  SetSetting("version", SUNREEF_VERSION_TEXT);
+
+  // 9. Window and renderer.
+  TSdlPlatformOptions platformOptions;
+  platformOptions.title = gameName;
+  platformOptions.headless = gOptions.headless;
+  platformOptions.fixedStepMs = gOptions.fixedStepMs;
+  platformOptions.vsync = GetSetting("vsync", "1") != "0";
+  auto platform = TSdlPlatform::Create(platformOptions);
+  TSdlPlatform* sdl = platform.get();
+  auto renderer = std::make_unique<TRenderer>(platform->RenderDevice());
+  TRenderer* rendererPtr = renderer.get();
+  sdl->Translator().SetUnicode(GetSetting("utf8mode", "") == "1");
+  sdl->SetOverlayToggle([rendererPtr] { rendererPtr->SetStatisticsOverlay(!rendererPtr->StatisticsOverlay()); });
+  if (!gOptions.inputFile.empty()) {
+    TScriptedInput input;
+    if (!input.Load(gOptions.inputFile, error)) {
+      std::fprintf(stderr, "sunreef: --input %s: %s\n", gOptions.inputFile.c_str(), error.c_str());
+      return 2;
+    }
+    sdl->SetScriptedInput(std::move(input), [rendererPtr] { return rendererPtr->FrameCount(); });
+  }
+  TSettings::Instance().Observe("fps", [rendererPtr](const TString& v) { rendererPtr->SetStatisticsOverlay(std::atoi(v.c_str()) != 0); });
+  TSettings::Instance().Observe("viewportscale", [&context](const TString& v) { context.SetViewportScale(static_cast<float>(std::atof(v.c_str()))); });
+  TSettings::Instance().Observe("vsync", [rendererPtr](const TString& v) { rendererPtr->Device()->SetVSync(std::atoi(v.c_str()) != 0); });
+  InstallAutomation(context, *renderer);
+  context.SetPlatform(std::move(platform));
+  context.SetRenderer(std::move(renderer));
+
+  // 10. Options from the command line (protected keys refused).
+  SetSetting("startupdir", paths.startupDir);
+  ApplyOptionsClause(gOptions.commandLine);
+
+  // 11. The game.
+  int result = gameMain(context, gOptions.commandLine);
+  if (context.ExitCode() != 0 && result == 0) result = context.ExitCode();
+
+  // 12. Shut down.
+  size_t failures = TEngineLog::Instance().ScriptFailureCount();
+  if (gOptions.strict && failures > 0) {
+    std::fprintf(stderr, "sunreef: strict run: %zu script error(s) were logged\n", failures);
+    result = 3;
+  }
+  return result;
+}
+
+}  // namespace Lanternkit
