@@ -1,0 +1,76 @@
+// Root of the shell, screen, display and agent classes. Every object gets a unique id from a
+// process-wide counter and is entered in the id registry while it lives, so an id is a safe weak
+// reference: Object::Find answers null once the object is gone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace KIV::Core {
+
+class Telegram;
+
+// Class identity for IsA: the address of a per-class static.
+using TypeId = const void*;
+
+#define KIV_OBJECT_TYPE(ClassName, BaseName)                                               \
+ public:                                                                                   \
+  static ::KIV::Core::TypeId StaticTypeId() {                                              \
+    static const char token = 0;                                                           \
+    return &token;                                                                         \
+  }                                                                                        \
+  const char* GetTypeName() const override { return #ClassName; }                          \
+  bool IsA(::KIV::Core::TypeId type) const override {                                      \
+    return type == StaticTypeId() || BaseName::IsA(type);                                  \
+  }
+
+class Object {
+ public:
+  using Id = uint32_t;
+
+  Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  static TypeId StaticTypeId() {
+    static const char token = 0;
+    return &token;
+  }
+  virtual const char* GetTypeName() const { return "Object"; }
+  virtual bool IsA(TypeId type) const { return type == StaticTypeId(); }
+  template <class T>
+  bool Is() const {
+    return IsA(T::StaticTypeId());
+  }
+
+  // Telegrams between simulation objects; answers whether the message was handled.
+  virtual bool HandleMessage(const Telegram& telegram);
+
+  Id GetId() const { return id_; }
+  const std::string& GetName() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  const std::string& GetScriptTypeName() const { return typeName_; }
+  void SetScriptTypeName(const std::string& typeName) { typeName_ = typeName; }
+  const std::string& GetText() const { return text_; }
+  void SetText(const std::string& text) { text_ = text; }
+
+  // The live object with this id, or null.
+  static Object* Find(Id id);
+  template <class T>
+  static T* FindAs(Id id) {
+    Object* object = Find(id);
+    return object && object->Is<T>() ? static_cast<T*>(object) : nullptr;
+  }
+  static size_t LiveCount();
+  // The id the next constructed object will get.
+  static Id NextId();
+
+ private:
+  Id id_;
+  std::string text_;
+  std::string typeName_;
+  std::string name_;
+};
+
+}  // namespace KIV::Core
