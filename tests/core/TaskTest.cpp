@@ -46,7 +46,9 @@ TEST(AnimTask, CatchUpTable) {
     ASSERT_TRUE(task.Ready(0)) << c.name;
     task.Run();
     EXPECT_EQ(count, c.expectedAnimations) << c.name;
-    if (c.catchUp) EXPECT_GT(task.Due(), 1040 + c.lateBy) << c.name << ": the next due time lies ahead";
+    if (c.catchUp) {
+      EXPECT_GT(task.Due(), 1040 + c.lateBy) << c.name << ": the next due time lies ahead";
+    }
   }
 }
 
