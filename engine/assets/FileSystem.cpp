@@ -1,276 +1,184 @@
+// Resolution of logical names and the file functions over the back ends.
 #include "engine/assets/FileSystem.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <optional>
 
+#include "engine/assets/FileData.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace Lanternkit {
 
-std::string NormalizeLogicalName(std::string_view name) {
-  std::string out(name);
-  for (char& ch : out) {
-    if (ch == '\\') ch = '/';
-    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  }
-  return out;
-}
-
-// --- back ends ---
-
 namespace {
-
-class TDiskFileData : public TFileData {
- public:
-  ~TDiskFileData() override { Close(); }
-  bool Open(const std::string& path, int mode) override {
-    static const char* modes[] = {"rb", "rb", "wb", "wb", "ab", "ab"};
-    if (mode < 0 || mode > 5) return false;
-    text_ = mode == kFileReadText;
-    file_ = std::fopen(path.c_str(), modes[mode]);
-    return file_ != nullptr;
-  }
-  void Close() override {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-  }
-  bool UngetChar() override { return file_ && lastByte_ >= 0 && std::ungetc(lastByte_, file_) != EOF; }
-  bool Seek(long offset, int origin) override {
-    static const int whence[] = {SEEK_CUR, SEEK_SET, SEEK_END};
-    return file_ && origin >= 0 && origin <= 2 && std::fseek(file_, offset, whence[origin]) == 0;
-  }
-  long Size() override {
-    if (!file_) return -1;
-    long here = std::ftell(file_);
-    std::fseek(file_, 0, SEEK_END);
-    long size = std::ftell(file_);
-    std::fseek(file_, here, SEEK_SET);
-    return size;
-  }
-  long Tell() override { return file_ ? std::ftell(file_) : -1; }
-  long Read(void* buffer, long count) override {
-    if (!file_ || count <= 0) return 0;
-    long n = static_cast<long>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
-    if (text_) n = DropCarriageReturns(static_cast<char*>(buffer), n, count);
-    if (n > 0) lastByte_ = static_cast<unsigned char>(static_cast<char*>(buffer)[n - 1]);
-    return n;
-  }
-  long Write(const void* buffer, long count) override {
-    if (!file_ || count <= 0) return 0;
-    return static_cast<long>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
-  }
-  bool AtEnd() override { return !file_ || std::feof(file_); }
-
- private:
-  // Text mode: carriage returns are dropped and the buffer topped up from the file.
-  long DropCarriageReturns(char* buffer, long n, long capacity) {
-    for (;;) {
-      long kept = 0;
-      for (long i = 0; i < n; ++i)
-        if (buffer[i] != '\r') buffer[kept++] = buffer[i];
-      if (kept == n || std::feof(file_)) return kept;
-      long more = static_cast<long>(std::fread(buffer + kept, 1, static_cast<size_t>(capacity - kept), file_));
-      if (more <= 0) return kept;
-      n = kept + more;
-    }
-  }
-  FILE* file_ = nullptr;
-  bool text_ = false;
-  int lastByte_ = -1;
-};
-
-// Read-only view of bytes held elsewhere (archive members, memory files).
-class TMemoryFileData : public TFileData {
- public:
-  TMemoryFileData(const uint8_t* base, long size) : base_(base), size_(size) {}
-  bool Open(const std::string&, int mode) override {
-    text_ = mode == kFileReadText;
-    return mode == kFileReadBinary || mode == kFileReadText;
-  }
-  void Close() override {}
-  bool UngetChar() override {
-    if (position_ <= 0) return false;
-    --position_;
-    atEnd_ = false;
-    return true;
-  }
-  bool Seek(long offset, int origin) override {
-    long base = origin == kSeekStart ? 0 : origin == kSeekEnd ? size_ : position_;
-    position_ = std::clamp(base + offset, 0L, size_);
-    atEnd_ = false;
-    return true;
-  }
-  long Size() override { return size_; }
-  long Tell() override { return position_; }
-  long Read(void* buffer, long count) override {
-    auto* out = static_cast<uint8_t*>(buffer);
-    long written = 0;
-    while (written < count) {
-      if (position_ >= size_) {
-        atEnd_ = true;
-        break;
-      }
-      uint8_t byte = base_[position_++];
-      if (text_ && byte == '\r') continue;
-      out[written++] = byte;
-    }
-    return written;
-  }
-  long Write(const void*, long) override { return 0; }
-  bool AtEnd() override { return atEnd_; }
-
- private:
-  const uint8_t* base_;
-  long size_;
-  long position_ = 0;
-  bool text_ = false;
-  bool atEnd_ = false;
-};
 
 bool IsReadMode(int mode) { return mode == kFileReadBinary || mode == kFileReadText; }
 
 bool HasPrefix(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// A relative name that stays inside its folder: no "..", no absolute path, no NUL.
-bool IsContainedRelativeName(std::string_view rest) {
-  if (rest.find('\0') != std::string_view::npos) return false;
-  if (!rest.empty() && (rest[0] == '/' || rest[0] == '\\')) return false;
-  size_t start = 0;
-  while (start <= rest.size()) {
-    size_t end = rest.find_first_of("/\\", start);
-    std::string_view part = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (part == "..") return false;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+// Prefixes of logical names ignore case like the rest of the name ("USER:", "Assets/").
+bool HasPrefixIgnoringCase(std::string_view s, std::string_view lowerPrefix) {
+  if (s.size() < lowerPrefix.size()) return false;
+  for (size_t i = 0; i < lowerPrefix.size(); ++i) {
+    char ch = s[i];
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    if (ch != lowerPrefix[i]) return false;
   }
   return true;
 }
 
-bool Readable(const std::string& path) {
+std::string WithSlashes(std::string name) {
+  for (char& ch : name)
+    if (ch == '\\') ch = '/';
+  return name;
+}
+
+// A relative name that stays inside its folder: not empty, no "..", no absolute path, no NUL.
+bool IsContainedRelativeName(std::string_view rest) {
+  if (rest.empty() || rest.front() == '/' || rest.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  for (;;) {
+    size_t end = rest.find('/', start);
+    if (rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == "..") return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
+bool IsReadableFile(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
+}
+
+// Existing names for a resolution with mustExist: readable and writable regular files.
+bool IsUsableFile(const std::string& path) { return IsReadableFile(path) && ::access(path.c_str(), W_OK) == 0; }
+
+// The path under folder whose components match rest ignoring case; empty when there is none.
+// Names saved under one spelling are found under another, as on the game's original file systems.
+std::string FindIgnoringCase(const std::string& folder, std::string_view rest) {
+  fs::path current(folder);
+  size_t start = 0;
+  for (;;) {
+    size_t end = rest.find('/', start);
+    std::string part(rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    std::string wanted = NormalizeLogicalName(part);
+    std::error_code ec;
+    fs::path exact = current / part;
+    if (fs::exists(exact, ec)) {
+      current = exact;
+    } else {
+      bool found = false;
+      for (fs::directory_iterator it(current, ec), stop; !ec && it != stop; it.increment(ec)) {
+        if (NormalizeLogicalName(it->path().filename().string()) == wanted) {
+          current = it->path();
+          found = true;
+          break;
+        }
+      }
+      if (!found) return {};
+    }
+    if (end == std::string_view::npos) return current.string();
+    start = end + 1;
+  }
+}
+
+struct TFolderPrefix {
+  const char* text;
+  std::string TFileIndex::Folders::*folder;
+};
+constexpr TFolderPrefix kFolderPrefixes[] = {{"user:", &TFileIndex::Folders::userDir},
+                                             {"common:", &TFileIndex::Folders::commonDir},
+                                             {"desktop:", &TFileIndex::Folders::desktopDir}};
+
+std::optional<TFileLocation> DiskLocation(std::string path) {
+  TFileLocation location;
+  location.kind = TFileLocation::kDisk;
+  location.path = std::move(path);
+  return location;
+}
+
+std::optional<TFileLocation> ResolveLocation(const std::string& rawName, bool mustExist, TPathTrust trust) {
+  if (rawName.empty() || rawName.find('\0') != std::string::npos) return std::nullopt;
+  const std::string name = WithSlashes(rawName);
+  auto& index = TFileIndex::Instance();
+  if (const TFileLocation* hit = index.Find(name)) return *hit;
+
+  const auto& folders = index.GetFolders();
+  if (HasPrefix(name, "::")) {
+    if (trust != TPathTrust::Engine) return std::nullopt;
+    std::string path = name.substr(2);
+    if (path.empty()) return std::nullopt;
+    if (path.front() != '/') path = folders.exeDir + path;
+    if (IsReadableFile(path)) return DiskLocation(path);
+    return std::nullopt;
+  }
+  if (mustExist && index.IsExcluded(name)) return std::nullopt;
+  for (const auto& prefix : kFolderPrefixes) {
+    if (!HasPrefixIgnoringCase(name, prefix.text)) continue;
+    std::string rest = name.substr(std::strlen(prefix.text));
+    const std::string& folder = folders.*prefix.folder;
+    if (folder.empty() || !IsContainedRelativeName(rest)) return std::nullopt;
+    std::string path = folder + "/" + rest;
+    if (!mustExist) return DiskLocation(path);
+    if (IsUsableFile(path)) return DiskLocation(path);
+    std::string other = FindIgnoringCase(folder, rest);
+    if (!other.empty() && IsUsableFile(other)) return DiskLocation(other);
+    return std::nullopt;
+  }
+  if (HasPrefixIgnoringCase(name, "assets/")) return ResolveLocation(name.substr(7), mustExist, trust);
+  return std::nullopt;
+}
+
+bool IsDataFolderName(std::string_view name) {
+  return HasPrefixIgnoringCase(name, "user:") || HasPrefixIgnoringCase(name, "common:");
 }
 
 }  // namespace
 
-// --- index ---
-
-struct TFileIndex::Impl {
-  std::map<std::string, std::string> entries;
-};
-
-TFileIndex& TFileIndex::Instance() {
-  static TFileIndex index;
-  return index;
-}
-
-TFileIndex::Impl& TFileIndex::GetImpl() const {
-  if (!impl_) const_cast<TFileIndex*>(this)->impl_ = std::make_shared<Impl>();
-  return *impl_;
-}
-
-void TFileIndex::Clear() { GetImpl().entries.clear(); }
-
-void TFileIndex::Insert(const std::string& logical, const std::string& physical) {
-  GetImpl().entries[NormalizeLogicalName(logical)] = physical;
-}
-
-void TFileIndex::Erase(const std::string& logical) { GetImpl().entries.erase(NormalizeLogicalName(logical)); }
-
-std::string TFileIndex::Lookup(const std::string& logical) const {
-  auto& entries = GetImpl().entries;
-  auto it = entries.find(NormalizeLogicalName(logical));
-  return it == entries.end() ? std::string() : it->second;
-}
-
-size_t TFileIndex::Size() const { return GetImpl().entries.size(); }
-
-void TFileIndex::ForEach(const std::function<void(const std::string&, const std::string&)>& visit) const {
-  for (auto& [logical, physical] : GetImpl().entries) visit(logical, physical);
-}
-
-static void ScanFolder(TFileIndex& index, const fs::path& folder, const std::string& logicalPrefix) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return;
-  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-       it != end; it.increment(ec)) {
-    if (ec) break;
-    if (it->is_directory(ec) && it->path().filename() == ".svn") {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!it->is_regular_file(ec)) continue;
-    std::string relative = fs::relative(it->path(), folder, ec).generic_string();
-    if (ec) continue;
-    index.Insert(logicalPrefix + relative, it->path().string());
-  }
-}
-
-void TFileIndex::Build(const Folders& folders) {
-  folders_ = folders;
-  Clear();
-  ScanFolder(*this, fs::path(folders.exeDir) / "assets", "");
-  if (!folders.userDir.empty()) ScanFolder(*this, folders.userDir, "user:");
-  if (!folders.commonDir.empty() && folders.commonDir != folders.userDir)
-    ScanFolder(*this, folders.commonDir, "common:");
-}
-
-// --- resolution ---
-
 std::string ResolvePath(const std::string& name, bool mustExist, TPathTrust trust) {
-  if (name.empty() || name.find('\0') != std::string::npos) return {};
-  auto& index = TFileIndex::Instance();
-  std::string hit = index.Lookup(name);
-  if (!hit.empty()) return hit;
-
-  const auto& folders = index.GetFolders();
-  if (HasPrefix(name, "::")) {
-    if (trust != TPathTrust::Engine) return {};
-    std::string path = name.substr(2);
-    if (!path.empty() && path[0] != '/') path = folders.exeDir + path;
-    return Readable(path) ? path : std::string();
-  }
-  struct Prefix {
-    const char* text;
-    const std::string* folder;
-  } prefixes[] = {{"user:", &folders.userDir}, {"common:", &folders.commonDir}, {"desktop:", &folders.desktopDir}};
-  for (auto& prefix : prefixes) {
-    if (!HasPrefix(name, prefix.text)) continue;
-    std::string rest = name.substr(std::strlen(prefix.text));
-    if (prefix.folder->empty() || !IsContainedRelativeName(rest)) return {};
-    std::string path = *prefix.folder + "/" + rest;
-    if (mustExist && !Readable(path)) return {};
-    return path;
-  }
-  if (HasPrefix(name, "assets/") || HasPrefix(name, "assets\\")) return ResolvePath(name.substr(7), mustExist, trust);
-  return {};
+  auto location = ResolveLocation(name, mustExist, trust);
+  return location ? location->ToString() : std::string();
 }
 
-bool FileExists(const std::string& name, TPathTrust trust) { return !ResolvePath(name, true, trust).empty(); }
+bool FileExists(const std::string& name, TPathTrust trust) { return ResolveLocation(name, true, trust).has_value(); }
 
 TFile* OpenFile(const std::string& name, int mode, TPathTrust trust) {
-  if (mode < 0 || mode > 5) return nullptr;
-  std::string physical = ResolvePath(name, IsReadMode(mode), trust);
-  if (physical.empty()) return nullptr;
+  if (mode < kFileReadBinary || mode > kFileAppendText) return nullptr;
+  auto location = ResolveLocation(name, IsReadMode(mode), trust);
+  if (!location) return nullptr;
   std::unique_ptr<TFileData> data;
-  if (physical[0] == '&') {
-    unsigned long address = 0, size = 0;
-    if (std::sscanf(physical.c_str(), "&%lu,%lu", &address, &size) != 2) return nullptr;
-    data = std::make_unique<TMemoryFileData>(reinterpret_cast<const uint8_t*>(address), static_cast<long>(size));
-  } else {
-    if (!IsReadMode(mode)) {
-      std::error_code ec;
-      fs::create_directories(fs::path(physical).parent_path(), ec);
+  switch (location->kind) {
+    case TFileLocation::kArchive: {
+      auto mapping = TArchiveTable::Instance().Mapping(location->archive);
+      if (!mapping || location->offset + location->size > mapping->Size()) {
+        LogPrintf("error reading %s from flat file", name.c_str());
+        return nullptr;
+      }
+      data = std::make_unique<TFlatFileMap>(std::move(mapping), location->offset, location->size);
+      break;
     }
-    data = std::make_unique<TDiskFileData>();
+    case TFileLocation::kMemory:
+      data = std::make_unique<TMemoryFile>(static_cast<const uint8_t*>(location->address),
+                                           static_cast<long>(location->size));
+      break;
+    case TFileLocation::kDisk:
+      if (!IsReadMode(mode) && IsDataFolderName(WithSlashes(name))) {
+        std::error_code ec;
+        fs::create_directories(fs::path(location->path).parent_path(), ec);
+      }
+      data = std::make_unique<TDiskFileData>();
+      break;
+    case TFileLocation::kNone:
+      return nullptr;
   }
-  if (!data->Open(physical, mode)) return nullptr;
+  if (!data->Open(location->path, mode)) return nullptr;
+  // A file written in the user or common folder is found by any spelling of its name from now on.
+  if (!IsReadMode(mode) && location->kind == TFileLocation::kDisk && IsDataFolderName(WithSlashes(name)))
+    TFileIndex::Instance().InsertLocation(name, *location);
   return new TFile(std::move(data));
 }
 
@@ -287,10 +195,10 @@ void CloseFile(TFile* file) {
 }
 
 long ReadFile(TFile* file, void* buffer, long count) {
-  return file && file->Data() ? file->Data()->Read(buffer, count) : 0;
+  return file && file->Data() && buffer ? file->Data()->Read(buffer, count) : 0;
 }
 long WriteFile(TFile* file, const void* buffer, long count) {
-  return file && file->Data() ? file->Data()->Write(buffer, count) : 0;
+  return file && file->Data() && buffer ? file->Data()->Write(buffer, count) : 0;
 }
 bool SeekFile(TFile* file, long offset, int origin) { return file && file->Data() && file->Data()->Seek(offset, origin); }
 long TellFile(TFile* file) { return file && file->Data() ? file->Data()->Tell() : -1; }
@@ -302,12 +210,13 @@ int GetChar(TFile* file) {
 bool UngetChar(TFile* file) { return file && file->Data() && file->Data()->UngetChar(); }
 bool AtEnd(TFile* file) { return !file || !file->Data() || file->Data()->AtEnd(); }
 
-bool DeleteFile(const std::string& name) {
-  if (!(HasPrefix(name, "user:") || HasPrefix(name, "common:")) || name.find("..") != std::string::npos) return false;
-  std::string physical = ResolvePath(name, true);
-  if (physical.empty()) return false;
+bool DeleteFile(const std::string& rawName) {
+  std::string name = WithSlashes(rawName);
+  if (!IsDataFolderName(name) || name.find("..") != std::string::npos) return false;
+  auto location = ResolveLocation(name, true, TPathTrust::Data);
+  if (!location || location->kind != TFileLocation::kDisk) return false;
   std::error_code ec;
-  bool removed = fs::remove(physical, ec);
+  bool removed = fs::remove(location->path, ec);
   TFileIndex::Instance().Erase(name);
   return removed;
 }
@@ -317,17 +226,16 @@ void RegisterMemoryFile(const std::string& name, const void* address, size_t siz
     TFileIndex::Instance().Erase(name);
     return;
   }
-  char physical[64];
-  std::snprintf(physical, sizeof physical, "&%lu,%lu", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(address)),
-                static_cast<unsigned long>(size));
-  TFileIndex::Instance().Insert(name, physical);
+  TFileLocation location;
+  location.kind = TFileLocation::kMemory;
+  location.address = address;
+  location.size = size;
+  TFileIndex::Instance().InsertLocation(name, location);
 }
 
 void EnumerateFiles(const std::string& folder, const std::function<void(const std::string&)>& visit) {
-  std::string prefix = NormalizeLogicalName(folder);
-  TFileIndex::Instance().ForEach([&](const std::string& logical, const std::string&) {
-    if (HasPrefix(logical, prefix)) visit(logical);
-  });
+  // Collected first: the visitor may change the index.
+  for (const auto& name : TFileIndex::Instance().NamesUnder(folder)) visit(name);
 }
 
 bool ReadWholeFile(const std::string& name, std::string& bytes, bool textMode, TPathTrust trust, size_t maxBytes) {
