@@ -35,5 +35,9 @@ test-asan: setup
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
 
+# Regenerates the art, sounds, music and strings.xml under assets/ from the sources under content/.
+assets: setup
+	@tools/assets/build-assets
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)
