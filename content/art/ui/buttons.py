@@ -5,8 +5,8 @@ from _ui import STATES, button_image
 # name: (face width, face height including the lip, colour variant)
 BUTTONS = {
     "large": (240, 64, "orange"),      # main menu
-    "medium": (176, 54, "orange"),     # dialog buttons: OK, Yes, Play
-    "medium_teal": (176, 54, "teal"),  # secondary dialog buttons: Cancel, No, Back
+    "medium": (192, 54, "orange"),     # dialog buttons: OK, Yes, Play
+    "medium_teal": (192, 54, "teal"),  # secondary dialog buttons: Cancel, No, Back
     "small": (124, 44, "orange"),      # compact rows (player list, options)
     "small_teal": (124, 44, "teal"),
     "small_coral": (124, 44, "coral"), # destructive actions: Delete

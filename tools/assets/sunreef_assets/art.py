@@ -81,7 +81,7 @@ class ArtSink:
             lines.append(f'    <frame name="{fname}" x="{x}" y="{y}" w="{frame_w}" h="{frame_h}" '
                          f'regx="{reg[0]}" regy="{reg[1]}"/>')
         lines.append("  </framelist>")
-        lines.append(f"  <script><![CDATA[\n{script}]]></script>")
+        lines.append(f"  <script>\n{script}  </script>")
         lines.append("</sequence>")
         self.text_file(name + ".xml", "\n".join(lines) + "\n")
 
