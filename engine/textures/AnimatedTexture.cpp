@@ -65,6 +65,11 @@ bool LoadAnimationFile(const TString& fileName, TAnimationSequence& sequence, TS
   } else if (!ParseAnimationXmlText(bytes, fileName, sequence, error)) {
     return false;
   }
+  TString reason;
+  if (!sequence.CheckRanges(reason)) {
+    error = "Animation " + fileName + ": " + reason;
+    return false;
+  }
   sequence.folder = FolderOf(file);
   sequence.Finish();
   return true;

@@ -20,6 +20,23 @@ TString DefaultAnimationScript(size_t frameCount) {
   return script;
 }
 
+static bool InRange(int v) { return v >= -kMaxAnimationCoordinate && v <= kMaxAnimationCoordinate; }
+
+bool TAnimationSequence::CheckRanges(TString& error) const {
+  if (!InRange(regX) || !InRange(regY) || !InRange(width) || !InRange(height)) {
+    error = "image size or registration point out of range";
+    return false;
+  }
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const TAnimationFrame& f = frames[i];
+    if (!InRange(f.x) || !InRange(f.y) || !InRange(f.w) || !InRange(f.h) || !InRange(f.regX) || !InRange(f.regY)) {
+      error = "frame " + std::to_string(i + 1) + " out of range";
+      return false;
+    }
+  }
+  return true;
+}
+
 void TAnimationSequence::Finish() {
   maxFrameWidth = maxFrameHeight = 0;
   for (const auto& frame : frames) {

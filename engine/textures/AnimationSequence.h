@@ -12,6 +12,9 @@ namespace Lanternkit {
 
 // First transform value of a frame without a transform.
 constexpr float kNoTransform = -10000000.0f;
+// Sheet positions, sizes and registration points beyond this are refused as damaged data (they could
+// only overflow the arithmetic that places a frame).
+constexpr int kMaxAnimationCoordinate = 1 << 20;
 
 struct TAnimationAnchor {
   TString name;
@@ -49,6 +52,8 @@ struct TAnimationSequence {
 
   // Largest frame sizes, and the default script when the file had none.
   void Finish();
+  // False with the reason when a size, position or registration point is out of range.
+  bool CheckRanges(TString& error) const;
 };
 
 // "function DoAnim()\n    delay(60);\n    frames{1,2,3};\nend\n" for three frames.

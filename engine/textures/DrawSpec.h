@@ -1,6 +1,8 @@
 // What to draw of a texture and how: the record that display objects hand to TTexture::Draw.
 #pragma once
 
+#include <climits>
+
 #include "engine/core/Types.h"
 
 namespace Lanternkit {
@@ -14,7 +16,8 @@ struct TEdgeRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool Empty() const { return right <= left || bottom <= top; }
-  TEdgeRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  // Saturates instead of overflowing.
+  TEdgeRect Offset(int dx, int dy) const;
   TEdgeRect Intersect(const TEdgeRect& o) const;
 };
 
@@ -34,6 +37,14 @@ struct TDrawSpec {
   int flags = 0;       // TDrawFlags
   int blendMode = -1;  // -1 keeps the renderer's blend mode
 };
+
+inline TEdgeRect TEdgeRect::Offset(int dx, int dy) const {
+  auto add = [](int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(sum < INT_MIN ? INT_MIN : sum > INT_MAX ? INT_MAX : sum);
+  };
+  return {add(left, dx), add(top, dy), add(right, dx), add(bottom, dy)};
+}
 
 inline TEdgeRect TEdgeRect::Intersect(const TEdgeRect& o) const {
   TEdgeRect r{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,

@@ -23,7 +23,7 @@ TAnimationSequence Walk() {
   s.height = 30;
   for (int i = 0; i < 4; ++i) {
     TAnimationFrame f;
-    f.name = "w" + std::to_string(i);
+    f.name = std::string("w").append(std::to_string(i));
     f.x = 40 * i;
     f.w = 40;
     f.h = 30;
@@ -152,7 +152,10 @@ TEST_F(AnimatedTextures, ImageOverridesAndFallbacks) {
 TEST_F(AnimatedTextures, BrokenFilesLogOneLine) {
   AddAsset("broken/a.xml", "<sequence name=\"a\"><img name=\"x.png\"/></sequence>");
   AddAsset("broken/b.anm", "ANIM");
-  const char* names[] = {"broken/a", "broken/b", "broken/none"};
+  AddAsset("broken/far.xml", "<sequence><img name=\"x.png\"/><framelist><frame x=\"2000000\" w=\"4\" h=\"4\"/>"
+                             "</framelist></sequence>");
+  AddAsset("broken/x.png", EncodePng(Solid(4, 4, 0xffffffffu), true));
+  const char* names[] = {"broken/a", "broken/b", "broken/none", "broken/far"};
   for (const char* name : names) {
     TestSupport::LogCapture log;
     EXPECT_FALSE(TAnimatedTexture::Get(name)) << name;

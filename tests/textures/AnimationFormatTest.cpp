@@ -47,7 +47,7 @@ TAnimationSequence Sample() {
   s.height = 128;
   for (int i = 0; i < 3; ++i) {
     TAnimationFrame f;
-    f.name = "f" + std::to_string(i);
+    f.name = std::string("f").append(std::to_string(i));
     f.x = i * 50;
     f.w = 50;
     f.h = 40;

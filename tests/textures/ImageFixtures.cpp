@@ -73,7 +73,7 @@ std::string EncodePng(const TDecodedImage& image, bool withAlpha) {
   return out;
 }
 
-std::string EncodeJpeg(const TDecodedImage& image, int quality) {
+std::string EncodeJpeg(const TDecodedImage& image, int quality, bool progressive) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -87,6 +87,7 @@ std::string EncodeJpeg(const TDecodedImage& image, int quality) {
   info.in_color_space = JCS_EXT_BGRA;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(

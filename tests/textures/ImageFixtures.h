@@ -18,7 +18,7 @@ TDecodedImage Pattern(int width, int height, bool withAlpha);
 TDecodedImage GreyRamp(int width, int height);
 
 std::string EncodePng(const TDecodedImage& image, bool withAlpha);
-std::string EncodeJpeg(const TDecodedImage& image, int quality = 95);
+std::string EncodeJpeg(const TDecodedImage& image, int quality = 95, bool progressive = false);
 // Lossless JPEG-2000: a JP2 file, or a raw J2K code stream.
 std::string EncodeJpeg2000(const TDecodedImage& image, bool rawCodestream, bool withAlpha);
 

@@ -83,7 +83,7 @@ bool ReadSequence(const std::string& path, TAnimationSequence& sequence) {
   bool ok = ext == "anm" ? ParseAnimationBinary(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                                                 sequence, error)
                          : ParseAnimationXmlText(bytes, path, sequence, error);
-  if (!ok) {
+  if (!ok || !sequence.CheckRanges(error)) {
     std::fprintf(stderr, "anim: %s: %s\n", path.c_str(), error.c_str());
     return false;
   }
