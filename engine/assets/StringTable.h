@@ -42,6 +42,7 @@ class TStringTable {
   const TString* Find(const TString& label) const;
   void Set(const TString& label, const TString& text) { strings_[label] = text; }
   size_t Size() const { return strings_.size(); }
+  const std::map<TString, TString>& Strings() const { return strings_; }
   void Clear() { strings_.clear(); }
 
   static constexpr const char* kMissing = "#####";
