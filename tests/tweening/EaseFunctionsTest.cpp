@@ -142,7 +142,7 @@ TEST(EaseRegistry, BackReadsItsOvershoot) {
 
 TEST(EaseRegistry, ElasticReadsPeriodAndAmplitude) {
   // An amplitude below |c| (or 0) is ignored.
-  for (float amplitude : {0.5f, 0.0f, -3.0f}) {
+  for (float amplitude : {0.5f, 0.0f, -3.0f, NAN}) {
     EaseParams small{{"sinWaveAmplitude", amplitude}};
     EXPECT_FLOAT_EQ(Call("Elastic::easeOut", 0.5f, 0, 1, 1, &small), Call("Elastic::easeOut", 0.5f, 0, 1, 1));
   }
@@ -156,6 +156,11 @@ TEST(EaseRegistry, ElasticReadsPeriodAndAmplitude) {
   // A period of 0 would divide by zero: it counts as absent.
   EaseParams zero{{"sinWavePeriod", 0.0f}};
   EXPECT_FLOAT_EQ(Call("Elastic::easeInOut", 0.3f, 0, 1, 1, &zero), Call("Elastic::easeInOut", 0.3f, 0, 1, 1));
+}
+
+TEST(EaseRegistry, NonFiniteOvershootCountsAsAbsent) {
+  EaseParams nan{{"overshootAmount", NAN}};
+  EXPECT_FLOAT_EQ(Call("Back::easeOut", 0.5f, 0, 1, 1, &nan), Call("Back::easeOut", 0.5f, 0, 1, 1));
 }
 
 TEST(EaseRegistry, ZeroDurationAnswersTheEndValueWithoutNaN) {

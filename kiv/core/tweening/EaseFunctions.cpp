@@ -143,7 +143,7 @@ float BounceInOut(float t, float b, float c, float d, const EaseParams*) {
 
 float Overshoot(const EaseParams* params) {
   const float* s = FindParam(params, "overshootAmount");
-  return s ? *s : kDefaultOvershoot;
+  return s && std::isfinite(*s) ? *s : kDefaultOvershoot;
 }
 
 float BackIn(float t, float b, float c, float d, const EaseParams* params) {
@@ -177,7 +177,8 @@ ElasticWave MakeWave(float c, float d, const EaseParams* params, float defaultPe
   // A period of zero or less would divide by zero; such a parameter counts as absent.
   if (const float* period = FindParam(params, "sinWavePeriod"); period && *period > 0.0f) wave.period = *period;
   const float* amplitude = FindParam(params, "sinWaveAmplitude");
-  if (!amplitude || *amplitude == 0.0f || *amplitude < std::fabs(c)) {
+  // Written so that a NaN amplitude also falls back to the change itself.
+  if (!amplitude || *amplitude == 0.0f || !(*amplitude >= std::fabs(c))) {
     wave.amplitude = c;
     wave.shift = wave.period / 4.0f;
   } else {
