@@ -1,0 +1,85 @@
+#include "engine/text/TextCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/MiniVecDraw.h"
+
+namespace Lanternkit {
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+constexpr float kByte = 1.0f / 255.0f;
+}  // namespace
+
+void TTextCanvas::Reset(const TIntRect& area) {
+  area_ = area;
+  area_.w = std::max(area_.w, 0);
+  area_.h = std::max(area_.h, 0);
+  pixels_.assign(static_cast<size_t>(area_.w) * area_.h * 4, 0);
+}
+
+const uint8_t* TTextCanvas::PixelAt(int x, int y) const {
+  x -= area_.x;
+  y -= area_.y;
+  if (x < 0 || y < 0 || x >= area_.w || y >= area_.h) return nullptr;
+  return pixels_.data() + (static_cast<size_t>(y) * area_.w + x) * 4;
+}
+
+void TTextCanvas::Composite(const TLfMiniVecDraw& draw, const TColor& fill, const TColor& outline) {
+  const TIntRect& d = draw.Area();
+  int x0 = std::max(d.x, area_.x), x1 = std::min(d.x + d.w, area_.x + area_.w);
+  int y0 = std::max(d.y, area_.y), y1 = std::min(d.y + d.h, area_.y + area_.h);
+  const uint8_t* fillCoverage = draw.Coverage(TLfMiniVecDraw::kFillPaint);
+  const uint8_t* outlineCoverage = draw.Coverage(TLfMiniVecDraw::kOutlinePaint);
+  constexpr float kSixteenth = 1.0f / TLfMiniVecDraw::kFullCoverage;
+  for (int y = y0; y < y1; ++y) {
+    size_t source = static_cast<size_t>(y - d.y) * d.w - d.x;
+    uint8_t* out = pixels_.data() + (static_cast<size_t>(y - area_.y) * area_.w - area_.x) * 4;
+    for (int x = x0; x < x1; ++x) {
+      int cf = fillCoverage[source + x], co = outlineCoverage[source + x];
+      if (!cf && !co) continue;
+      float af = fill.a * cf * kSixteenth, ao = outline.a * co * kSixteenth;
+      float sa = af + ao;
+      if (sa <= 0) continue;
+      float sr = fill.r * af + outline.r * ao, sg = fill.g * af + outline.g * ao, sb = fill.b * af + outline.b * ao;
+      uint8_t* p = out + x * 4;
+      float da = p[3] * kByte * (1 - sa);
+      float a = sa + da;
+      p[0] = ToByte((sr + p[0] * kByte * da) / a);
+      p[1] = ToByte((sg + p[1] * kByte * da) / a);
+      p[2] = ToByte((sb + p[2] * kByte * da) / a);
+      p[3] = ToByte(a);
+    }
+  }
+}
+
+void TTextCanvas::WriteTo(const TPixelTarget& target, TTextWriteMode mode) const {
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  int x0 = std::max(area_.x, 0), x1 = std::min(area_.x + area_.w, target.width);
+  int y0 = std::max(area_.y, 0), y1 = std::min(area_.y + area_.h, target.height);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* in = PixelAt(x0, y);
+    uint8_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(x0) * 4;
+    for (int x = x0; x < x1; ++x, in += 4, out += 4) {
+      if (in[3] == 0) continue;
+      float a = in[3] * kByte;
+      switch (mode) {
+        case TTextWriteMode::Replace:
+          std::copy(in, in + 4, out);
+          break;
+        case TTextWriteMode::Blend:
+          for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * (1 - a)) * kByte);
+          break;
+        case TTextWriteMode::Accumulate: {
+          float da = out[3] * kByte * (1 - a), sum = a + da;
+          for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * da) * kByte / sum);
+          out[3] = ToByte(sum);
+          break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace Lanternkit
