@@ -46,6 +46,8 @@ class Object {
 
   // Telegrams between simulation objects; answers whether the message was handled.
   virtual bool HandleMessage(const Telegram& telegram);
+  // The per-frame hook; display objects advance their animation and children here.
+  virtual void Update() {}
 
   Id GetId() const { return id_; }
   const std::string& GetName() const { return name_; }

@@ -1,0 +1,110 @@
+#include "kiv/core/DisplayObject.h"
+
+#include <cmath>
+#include <limits>
+
+#include "kiv/core/AnimatedEntity.h"
+#include "kiv/core/Animator.h"
+#include "kiv/core/DisplayObjectContainer.h"
+#include "kiv/core/FadeOutAnimation.h"
+#include "kiv/core/MatrixAxes.h"
+#include "kiv/core/Stage.h"
+#include "kiv/core/VanishAction.h"
+
+namespace KIV::Core {
+
+using Lanternkit::TPoint;
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  // Deleted while still listed (not through its container): leave no dangling entry behind.
+  if (parent_) parent_->ForgetDestroyedChild(this);
+}
+
+void DisplayObject::Update() {
+  if (animator_) animator_->Update();
+}
+
+EdgeRect DisplayObject::GetBounds(const DrawRecord&) { return {}; }
+EdgeRect DisplayObject::GetVisibleBounds(const DrawRecord&) { return {}; }
+bool DisplayObject::Overlaps(DisplayObject&) { return false; }
+bool DisplayObject::HitTest(TPoint, const DrawRecord&, int) { return false; }
+
+void DisplayObject::SetPosition(float x, float y) {
+  record_.matrix.tx = x;
+  record_.matrix.ty = y;
+}
+
+TPoint DisplayObject::GetWorldPosition() const {
+  DrawRecord world = WorldRecord();
+  return {world.matrix.tx, world.matrix.ty};
+}
+
+void DisplayObject::SetScale(float sx, float sy) { SetAxisScale(record_.matrix, sx, sy); }
+
+TPoint DisplayObject::GetScale() const { return {XAxisLength(record_.matrix), YAxisLength(record_.matrix)}; }
+
+void DisplayObject::SetRotation(float degrees) { KIV::Core::SetRotation(record_.matrix, degrees * kDegreesToRadians); }
+
+float DisplayObject::GetRotation() const { return XAxisAngle(record_.matrix) * kRadiansToDegrees; }
+
+void DisplayObject::SetVisible(bool visible) {
+  visible_ = visible;
+  // A hidden object never sees the release its capture waits for.
+  if (!visible) {
+    if (InteractiveObject* self = AsInteractive()) {
+      if (Stage* stage = GetStage()) stage->Release(self);
+    }
+  }
+}
+
+bool DisplayObject::IsShown() const {
+  for (const DisplayObject* object = this; object; object = object->parent_) {
+    if (!object->visible_) return false;
+  }
+  return true;
+}
+
+void DisplayObject::FadeOut() {
+  if (animator_) {
+    LifeWatch watch(life_);
+    animator_->Reset();  // may run a frame-0 command
+    if (!watch.Alive()) return;
+    animator_.reset();
+  }
+  auto fade = std::make_unique<Tweening::Animator>(Tweening::AnimatorSettings{}, Tweening::MakeFadeOutTimeline(),
+                                                   std::make_unique<Tweening::AnimatedEntity>(this));
+  fade->SetEndAction(std::make_unique<VanishAction>(this));
+  animator_ = std::move(fade);
+  animator_->Play();
+}
+
+int DisplayObject::DepthKey() const {
+  if (zLayer_ >= 0) return zLayer_;
+  float y = record_.matrix.ty;
+  if (!(std::fabs(y) < 2.0e9f)) return 0;  // NaN or far outside the screen
+  return static_cast<int>(y);              // rounds toward zero
+}
+
+Stage* DisplayObject::GetStage() const {
+  const DisplayObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->Is<Stage>() ? static_cast<Stage*>(const_cast<DisplayObject*>(top)) : nullptr;
+}
+
+DrawRecord DisplayObject::WorldRecord(bool forDrawing) const {
+  DrawRecord parentRecord = parent_ ? parent_->WorldRecord(forDrawing) : IdentityRecord();
+  return ComposeRecord(record_, parentRecord, forDrawing);
+}
+
+void DisplayObject::SetAnimator(std::unique_ptr<Tweening::Animator> animator) { animator_ = std::move(animator); }
+
+void DisplayObject::VanishAction::Run(Tweening::Animator&) {
+  if (DisplayObject* object = object_.Get()) {
+    object->SetAlpha(1.0f);
+    object->SetVisible(false);
+  }
+}
+
+}  // namespace KIV::Core
