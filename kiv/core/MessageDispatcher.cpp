@@ -60,7 +60,7 @@ int MessageDispatcher::Send(int delayMs, Object::Id sender, Object::Id receiver,
   return 1;
 }
 
-void MessageDispatcher::Remove(std::set<Queued, DueOrder>::iterator it) {
+void MessageDispatcher::Remove(Queue::iterator it) {
   byKey_.erase(*it);
   queue_.erase(it);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <set>
 
 #include "kiv/core/Telegram.h"
@@ -37,9 +38,7 @@ class MessageDispatcher {
   // the result is 1. A receiver that does not exist gives 0.
   int Send(int delayMs, Object::Id sender, Object::Id receiver, int message, void* payload = nullptr);
   // A timer: a telegram to oneself after TimerDelayMs(ms).
-  int SendTimer(double ms, Object::Id self, int message) {
-    return Send(TimerDelayMs(ms), self, self, message);
-  }
+  int SendTimer(double ms, Object::Id self, int message) { return Send(TimerDelayMs(ms), self, self, message); }
 
   // Delivers every queued telegram due strictly before the time read on entry.
   void DeliverDue();
@@ -64,12 +63,15 @@ class MessageDispatcher {
     bool operator()(const Queued& a, const Queued& b) const;
   };
 
+  using Queue = std::pmr::set<Queued, DueOrder>;
   bool HasDuplicate(const Telegram& telegram) const;
-  void Remove(std::set<Queued, DueOrder>::iterator it);
+  void Remove(Queue::iterator it);
 
   Lanternkit::TClock* clock_;
-  std::set<Queued, DueOrder> queue_;
-  std::set<Queued, DuplicateOrder> byKey_;
+  // Set nodes are recycled through the pool: a warm dispatcher does not allocate per telegram.
+  std::pmr::unsynchronized_pool_resource pool_;
+  Queue queue_{&pool_};
+  std::pmr::set<Queued, DuplicateOrder> byKey_{&pool_};
   uint64_t nextSequence_ = 0;
   bool* destroyedFlag_ = nullptr;  // set while DeliverDue runs, to notice a handler destroying us
 };

@@ -21,8 +21,8 @@ class Telegram {
   // Same sender, receiver and message, due within the duplicate window of each other.
   bool IsDuplicateOf(const Telegram& other) const {
     if (sender != other.sender || receiver != other.receiver || message != other.message) return false;
-    uint32_t gap = dispatchTime > other.dispatchTime ? dispatchTime - other.dispatchTime
-                                                     : other.dispatchTime - dispatchTime;
+    uint32_t gap =
+        dispatchTime > other.dispatchTime ? dispatchTime - other.dispatchTime : other.dispatchTime - dispatchTime;
     return gap < kDuplicateWindowMs;
   }
 
@@ -34,9 +34,9 @@ class Telegram {
     return a.message < b.message;
   }
 
-  Object::Id sender = 0;    // 0: nobody in particular (a script)
+  Object::Id sender = 0;  // 0: nobody in particular (a script)
   Object::Id receiver = 0;
-  int message = 0;          // one of the identifiers in TelegramIds.h
+  int message = 0;            // one of the identifiers in TelegramIds.h
   uint32_t dispatchTime = 0;  // 0 for immediate telegrams; else the clock time it becomes due
   void* payload = nullptr;    // not owned; delayed telegrams carry none in practice
 };

@@ -52,8 +52,8 @@ TEST(StateMachine, ChangePushPopAndClearCallTheStatesWithTheirReasons) {
   agent.machine.PopState();
   agent.machine.PushState(a);
   agent.machine.ClearStates();
-  EXPECT_EQ(agent.log, (Log{"a.enter:2", "a.exit:2", "b.enter:2", "b.pause:2", "c.enter:1", "c.exit:3",
-                            "b.resume:2", "b.pause:2", "a.enter:1", "a.exit:3", "b.exit:3"}))
+  EXPECT_EQ(agent.log, (Log{"a.enter:2", "a.exit:2", "b.enter:2", "b.pause:2", "c.enter:1", "c.exit:3", "b.resume:2",
+                            "b.pause:2", "a.enter:1", "a.exit:3", "b.exit:3"}))
       << "the resumed state keeps the reason it was entered with";
   EXPECT_EQ(agent.machine.GetCurrentState(), nullptr);
   EXPECT_EQ(agent.machine.Depth(), 0u);
@@ -163,8 +163,7 @@ TEST(StateMachine, ChangeFromInsideExecuteTakesEffectAtOnceAndKeepsTheRunningSta
   }
   agent.machine.Update();
   EXPECT_TRUE(destroyed) << "released once its Execute returned";
-  EXPECT_EQ(agent.log, (Log{"running.enter:2", "running.execute:2", "running.exit:2", "next.enter:2",
-                            "after change"}));
+  EXPECT_EQ(agent.log, (Log{"running.enter:2", "running.execute:2", "running.exit:2", "next.enter:2", "after change"}));
 }
 
 TEST(StateMachine, TransitionsFromEnterAndOnTelegramNestInsideTheRunningCall) {
@@ -178,8 +177,8 @@ TEST(StateMachine, TransitionsFromEnterAndOnTelegramNestInsideTheRunningCall) {
   agent.machine.HandleMessage(Telegram(0, agent.GetId(), 4));
   EXPECT_EQ(agent.machine.GetCurrentState(), b);
   EXPECT_EQ(agent.machine.Depth(), 1u);
-  EXPECT_EQ(agent.log, (Log{"a.enter:2", "a.exit:2", "b.enter:2", "b.telegram4:2", "b.pause:2", "c.enter:1",
-                            "c.exit:3", "b.resume:2"}));
+  EXPECT_EQ(agent.log, (Log{"a.enter:2", "a.exit:2", "b.enter:2", "b.telegram4:2", "b.pause:2", "c.enter:1", "c.exit:3",
+                            "b.resume:2"}));
 }
 
 // Requests made while a state is being left: every state entered is left exactly once, nothing
@@ -196,8 +195,7 @@ TEST(StateMachine, TransitionsFromInsideExitLeaveEveryStateOnce) {
        [](StateMachine& m, auto b) { m.ChangeState(b); }, 2},
       {"push inside change", [](StateMachine& m, auto c) { m.PushState(c); },
        [](StateMachine& m, auto b) { m.ChangeState(b); }, 2},
-      {"pop inside pop", [](StateMachine& m, auto) { m.PopState(); }, [](StateMachine& m, auto) { m.PopState(); },
-       1},
+      {"pop inside pop", [](StateMachine& m, auto) { m.PopState(); }, [](StateMachine& m, auto) { m.PopState(); }, 1},
       {"change inside clear", [](StateMachine& m, auto c) { m.ChangeState(c); },
        [](StateMachine& m, auto) { m.ClearStates(); }, 0},
       {"change to itself inside change", [](StateMachine& m, auto) { m.ChangeState(m.GetCurrentState()); },
@@ -224,7 +222,8 @@ TEST(StateMachine, TransitionsFromInsideExitLeaveEveryStateOnce) {
       if (line.find(".enter") != std::string::npos) ++balance[label];
       if (line.find(".exit") != std::string::npos) --balance[label];
     }
-    for (const auto& [label, count] : balance) EXPECT_EQ(count, 0) << label << " in " << testing::PrintToString(agent.log);
+    for (const auto& [label, count] : balance)
+      EXPECT_EQ(count, 0) << label << " in " << testing::PrintToString(agent.log);
   }
 }
 
