@@ -8,6 +8,8 @@
 #include "kiv/core/tweening/CurveEase.h"
 #include "kiv/core/tweening/FunctionEase.h"
 #include "kiv/core/tweening/SimpleEase.h"
+#include "engine/script/Script.h"
+#include "kiv/core/tweening/LuaTweenTable.h"
 #include "kiv/core/tweening/TweenTable.h"
 
 using namespace KIV::Core::Tweening;
@@ -102,4 +104,35 @@ TEST(TweenTable, UnknownOrMissingTypeGivesNothing) {
   EXPECT_EQ(ReadTween(table), nullptr);
   table.strings["type"] = "Wobble";
   EXPECT_EQ(ReadTween(table), nullptr);
+}
+
+// The same rules on real script tables.
+TEST(LuaTweenTable, ReadsKeyframeTweenEntries) {
+  Lanternkit::TScript script;
+  script.DoLuaString(
+      "tweens = {"
+      "  { type = 'FunctionEase', functionName = 'Elastic', params = { sinWaveAmplitude = 2, [1] = 5, bad = 'x' },"
+      "    target = 3 },"
+      "  { type = 'SimpleEase', ease = -7 },"
+      "  { type = 'CustomEase', points = { {x = 0.25, y = 0.25}, 'skip', {x = 0.75, y = 0.75} } },"
+      "  { type = 'BezierEase', points = { {x = 1/3, y = 30}, {x = 2/3} } },"
+      "  { type = 'Nothing' },"
+      "}");
+  std::unique_ptr<Lanternkit::TLuaTable> list(script.GetGlobalTable("tweens"));
+  ASSERT_NE(list, nullptr);
+  std::vector<std::unique_ptr<Tween>> tweens;
+  for (int i = 1; i <= 5; ++i) tweens.push_back(ReadTween(*list->Table(i)));
+
+  auto& elastic = dynamic_cast<FunctionEase&>(*tweens[0]);
+  EXPECT_EQ(elastic.GetFunction(), EaseRegistry::Instance().Find("Elastic::easeOut"));
+  EXPECT_EQ(elastic.GetParams(), (EaseParams{{"sinWaveAmplitude", 2.0f}}));
+  EXPECT_EQ(elastic.GetTarget(), 3);
+  EXPECT_NEAR(elastic.Evaluate(0.5f, 0, 1, 1), 0.96875f, 1e-5);
+
+  EXPECT_EQ(dynamic_cast<SimpleEase&>(*tweens[1]).GetEase(), -1.0f);
+  EXPECT_EQ(dynamic_cast<CustomEase&>(*tweens[2]).GetPoints().size(), 2u);
+  const auto& bezier = dynamic_cast<BezierEase&>(*tweens[3]).GetPoints();
+  ASSERT_EQ(bezier.size(), 2u);
+  EXPECT_EQ(bezier[1].y, 0.0f);  // a missing y reads as 0
+  EXPECT_EQ(tweens[4], nullptr);
 }
