@@ -86,6 +86,11 @@ bool DecodeJpegImage(const uint8_t* data, size_t size, TDecodedImage& image, std
     std::snprintf(errors.message, sizeof errors.message, "JPEG size out of range");
     JumpBack(reinterpret_cast<j_common_ptr>(&info));
   }
+  // A JPEG spends at least about one bit on each 8 x 8 block; far shorter data only claims a size.
+  if (uint64_t{info.image_width} * info.image_height / 1024 > size + 1024) {
+    std::snprintf(errors.message, sizeof errors.message, "JPEG data too short for its size");
+    JumpBack(reinterpret_cast<j_common_ptr>(&info));
+  }
   info.out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
   image.width = static_cast<int>(info.output_width);

@@ -25,6 +25,14 @@ bool DecodePngImage(const uint8_t* data, size_t size, TDecodedImage& image, std:
     png_image_free(&png);
     return false;
   }
+  // Even at one bit a pixel and deflate's best ratio (about 1032:1) the data cannot be shorter than
+  // this; a header that claims more is refused before the picture's memory is allocated.
+  uint64_t leastRaw = uint64_t{png.height} * (1 + (uint64_t{png.width} + 7) / 8);
+  if (leastRaw > uint64_t{size} * 1032 + 1024) {
+    error = "PNG data too short for its size";
+    png_image_free(&png);
+    return false;
+  }
   bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   png.format = PNG_FORMAT_BGRA;
   std::vector<uint32_t> pixels(static_cast<size_t>(png.width) * png.height);

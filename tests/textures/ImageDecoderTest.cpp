@@ -109,11 +109,25 @@ TEST(ImageDecoder, OversizedHeadersAreRefusedBeforeDecoding) {
   PutBigEndian(jpeg, sof + 5, 60000, 2);  // height
   PutBigEndian(jpeg, sof + 7, 60000, 2);  // width
 
-  for (const std::string* file : {&png, &jpeg}) {
+  // Sizes within the limits, but far more than such short data can hold.
+  std::string shortPng = png, shortJpeg = jpeg;
+  PutBigEndian(shortPng, 16, 4000, 4);
+  PutBigEndian(shortPng, 20, 4000, 4);
+  crc = crc32(0, reinterpret_cast<const Bytef*>(shortPng.data() + 12), 17);
+  PutBigEndian(shortPng, 29, static_cast<uint32_t>(crc), 4);
+  PutBigEndian(shortJpeg, sof + 5, 4000, 2);
+  PutBigEndian(shortJpeg, sof + 7, 4000, 2);
+
+  struct Case {
+    const std::string* file;
+    const char* reason;
+  } cases[] = {{&png, "size out of range"}, {&jpeg, "size out of range"}, {&shortPng, "too short"},
+               {&shortJpeg, "too short"}};
+  for (const auto& c : cases) {
     TDecodedImage image;
     std::string error;
-    EXPECT_FALSE(Decode(*file, image, error));
-    EXPECT_NE(error.find("size"), std::string::npos) << error;
+    EXPECT_FALSE(Decode(*c.file, image, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   EXPECT_TRUE(ImageSizeAcceptable(4096, 4096));
   EXPECT_FALSE(ImageSizeAcceptable(4097, 4096));
