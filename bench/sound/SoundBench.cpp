@@ -27,11 +27,14 @@ std::string Fixture(const std::string& file) {
   return logical;
 }
 
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
 }
+
+// CPU time of this thread only, so other load on the machine does not count.
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 std::unique_ptr<TSoundManager> ManualManager() {
   TSoundManagerOptions options;
@@ -79,7 +82,7 @@ static void BM_DecodeAndMixOneStream(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndMixOneStream)->Unit(benchmark::kMillisecond);
 
 // Sixteen looping streamed voices: the cost of one second of output, split into spooler passes
-// (decoding) and mixing. ms_per_audio_s / 10 is the percentage of one core.
+// (decoding) and mixing, in CPU time. ms_per_audio_s / 10 is the percentage of one core.
 static void BM_SixteenVoicesOneSecond(benchmark::State& state) {
   TEngineContext context;
   auto manager = ManualManager();
@@ -90,13 +93,13 @@ static void BM_SixteenVoicesOneSecond(benchmark::State& state) {
   double spoolerSeconds = 0, mixerSeconds = 0, audioSeconds = 0;
   for (auto _ : state) {
     for (int pass = 0; pass < 20; ++pass) {
-      auto t0 = std::chrono::steady_clock::now();
+      double t0 = ThreadCpuSeconds();
       manager->Update();
-      auto t1 = std::chrono::steady_clock::now();
+      double t1 = ThreadCpuSeconds();
       manager->Mixer().Mix(out.data(), 2205);
-      auto t2 = std::chrono::steady_clock::now();
-      spoolerSeconds += std::chrono::duration<double>(t1 - t0).count();
-      mixerSeconds += std::chrono::duration<double>(t2 - t1).count();
+      double t2 = ThreadCpuSeconds();
+      spoolerSeconds += t1 - t0;
+      mixerSeconds += t2 - t1;
     }
     audioSeconds += 1.0;
   }
