@@ -12,6 +12,10 @@
 #include "kiv/core/KeyframeTimeline.h"
 #include "kiv/core/LifeWatch.h"
 
+namespace Lanternkit {
+class TLuaTable;
+}
+
 namespace KIV::Core::Tweening {
 
 // The animator's own keys, apart from the timeline and the frame actions.
@@ -36,6 +40,9 @@ class Animator {
 
   // Attaches the entity when one is given.
   Animator(AnimatorSettings settings, KeyframeTimeline timeline, std::unique_ptr<AnimatedObject> entity = nullptr);
+  // From a keyframe table: its keys, its timeline (frame = index x "keyframeMultiplier", by default
+  // `multiplier`) and its "commands" (at frame = key x `multiplier`), then attaches the entity.
+  Animator(const Lanternkit::TLuaTable& table, std::unique_ptr<AnimatedObject> entity, double multiplier);
   virtual ~Animator();
   Animator(const Animator&) = delete;
   Animator& operator=(const Animator&) = delete;

@@ -10,6 +10,10 @@
 #include "kiv/core/LifeWatch.h"
 #include "kiv/core/Object.h"
 
+namespace Lanternkit {
+class TWindowStyle;
+}
+
 namespace KIV::Core {
 
 class DisplayObjectContainer;
@@ -29,7 +33,12 @@ class DisplayObject : public Object {
   DisplayObject();
   ~DisplayObject() override;
 
-  // Children are asked to do nothing until they are told; containers forward.
+  // Reads "transformMatrix", "blendMode", "tint", "alpha", "zLayer", "visible" and hands an
+  // "animation" table to the parent (movie clips animate their children).
+  void Init(const Lanternkit::TWindowStyle& style) override;
+  // Called once the children described in the object's table exist.
+  virtual void InitAfterChildren(const Lanternkit::TWindowStyle& style) { (void)style; }
+  // Nothing here; containers forward it to their children.
   virtual void Refresh() {}
   // Advances the animator, if any. Its commands may delete this object: an override that goes on
   // after calling this keeps a LifeWatch on Life() and checks it first.

@@ -10,6 +10,10 @@
 
 #include "kiv/core/InteractiveObject.h"
 
+namespace Lanternkit {
+class TLuaTable;
+}
+
 namespace KIV::Core {
 
 class DisplayObjectContainer : public InteractiveObject {
@@ -19,6 +23,14 @@ class DisplayObjectContainer : public InteractiveObject {
   DisplayObjectContainer() = default;
   // Deletes every child.
   ~DisplayObjectContainer() override;
+
+  // Reads the interactive keys, then "enableZSorting" and "enableChildren".
+  void Init(const Lanternkit::TWindowStyle& style) override;
+  // A child's "animation" table; containers with a timeline attach it to the child.
+  virtual void AttachChildAnimation(DisplayObject& child, const Lanternkit::TLuaTable& table) {
+    (void)child;
+    (void)table;
+  }
 
   // Takes ownership. With z-sorting on and keepSorted, the child goes before the first child with a
   // greater depth key; otherwise at the end. False (nothing changes) for null, for the container

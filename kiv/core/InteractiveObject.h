@@ -12,6 +12,9 @@ class InteractiveObject : public DisplayObject {
   KIV_OBJECT_TYPE(InteractiveObject, DisplayObject)
 
  public:
+  // Reads the display keys, then "enabled".
+  void Init(const Lanternkit::TWindowStyle& style) override;
+
   // Each answers whether the event was handled; positions are in screen pixels.
   virtual bool OnMouseRelease(Lanternkit::TPoint point);
   virtual bool OnMousePress(Lanternkit::TPoint point);

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/script/WindowStyle.h"
+
 namespace KIV::Core {
 
 namespace {
@@ -17,6 +19,11 @@ Object::Object() : id_(gNextId++) { Registry()[id_] = this; }
 Object::~Object() { Registry().erase(id_); }
 
 bool Object::HandleMessage(const Telegram&) { return false; }
+
+void Object::Init(const Lanternkit::TWindowStyle& style) {
+  typeName_ = style.GetString("typename", "");
+  name_ = style.GetString("name", "");
+}
 
 Object* Object::Find(Id id) {
   auto& registry = Registry();

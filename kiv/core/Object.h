@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Lanternkit {
+class TWindowStyle;
+}
+
 namespace KIV::Core {
 
 class Telegram;
@@ -46,6 +50,8 @@ class Object {
 
   // Telegrams between simulation objects; answers whether the message was handled.
   virtual bool HandleMessage(const Telegram& telegram);
+  // Reads "typename" and "name" (strings, default empty) from the object's script table.
+  virtual void Init(const Lanternkit::TWindowStyle& style);
   // The per-frame hook; display objects advance their animation and children here.
   virtual void Update() {}
 
