@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/Asset.h"
+#include "engine/assets/DataFolders.h"
 #include "engine/assets/FileSystem.h"
+#include "engine/assets/StringTable.h"
 #include "engine/core/EngineTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -15,27 +18,15 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/StatisticsOverlay.h"
+#include "engine/xml/XmlNode.h"
 
 namespace Lanternkit {
 
 static TRunOptions gOptions;
 
 const TRunOptions& CurrentRunOptions() { return gOptions; }
-
-std::string ResolveUserFolder(const TRunOptions& options, const std::string& dataRoot) {
-  if (!options.userDir.empty()) return std::filesystem::absolute(options.userDir).lexically_normal().string();
-  std::string publisher = GetSetting("publisher", "Lumenfold");
-  std::string game = GetSetting("gamename", "Lanternkit Application");
-  if (!TSettings::IsSafePathComponent(publisher)) {
-    LogMessage("The publisher name cannot be a folder name; using Lumenfold");
-    publisher = "Lumenfold";
-  }
-  if (!TSettings::IsSafePathComponent(game)) {
-    LogMessage("The game name cannot be a folder name; using Lanternkit Application");
-    game = "Lanternkit Application";
-  }
-  return dataRoot + "/" + publisher + "/" + game;
-}
 
 namespace {
 
@@ -55,6 +46,19 @@ void InstallAutomation(TEngineContext& context, TRenderer& renderer) {
     }
     if (last) context.Quit(0);
   });
+}
+
+// "::assets/settings.xml": each child element of the root "settings" becomes a setting (keys that
+// only the program may set are refused).
+void ReadSettingsFile() {
+  TXmlNode document;
+  if (!document.LoadEngineFile("::assets/settings.xml")) return;
+  TXmlNode* settings = document.FindChild("settings");
+  if (!settings) return;
+  settings->BeginChildren();
+  TString name;
+  TXmlNode* child = nullptr;
+  while (settings->NextChild(name, child)) TSettings::Instance().SetFromOutside(name, child->GetText(), "settings.xml");
 }
 
 unsigned SeedFromClock() {
@@ -92,12 +96,14 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   paths.exeDir = ExecutableFolder();
   std::filesystem::current_path(paths.exeDir, ec);
   paths.assetsDir = paths.exeDir + "assets/";
-  paths.userDataDir = UserDataRoot();
+  paths.userDataDir = XdgDataHome();
   paths.commonDataDir = paths.userDataDir;
   paths.desktopDir = DesktopFolder();
   if (paths.desktopDir.empty()) paths.desktopDir = paths.userDataDir;
-  std::string userFolder = ResolveUserFolder(gOptions, paths.userDataDir);
-  std::filesystem::create_directories(userFolder, ec);
+  std::string overrideDir =
+      gOptions.userDir.empty() ? "" : std::filesystem::absolute(gOptions.userDir).lexically_normal().string();
+  TFileIndex::Folders folders = ComputeDataFolders(paths, overrideDir);
+  const std::string& userFolder = folders.userDir;
 
   // 3. One game per user.
   TInstanceLock lock;
@@ -132,7 +138,11 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
              (static_cast<uint32_t>(std::rand()) >> 3);
     context.Random().SeedByArray(key, 4);
   }
-  TFileIndex::Instance().Build({paths.exeDir, userFolder, userFolder, paths.desktopDir});
+  ReadSettingsFile();
+  TFileIndex::Instance().Build(folders);
+  context.assetManager = &TAssetManager::Instance();
+  context.stringTable = &TStringTable::Instance();
+  TStringTable::Instance().LoadStartupTables();
   LogPrintf("%s, version %s.", gameName.c_str(), SUNREEF_VERSION_TEXT);
   SetSetting("gamename", gameName);
   SetSetting("version", SUNREEF_VERSION_TEXT);
@@ -161,8 +171,16 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   TSettings::Instance().Observe("viewportscale", [&context](const TString& v) { context.SetViewportScale(static_cast<float>(std::atof(v.c_str()))); });
   TSettings::Instance().Observe("vsync", [rendererPtr](const TString& v) { rendererPtr->Device()->SetVSync(std::atoi(v.c_str()) != 0); });
   InstallAutomation(context, *renderer);
+  InstallStatisticsOverlay(*renderer);
   context.SetPlatform(std::move(platform));
   context.SetRenderer(std::move(renderer));
+  context.onRestoreAssets = [] { TAssetManager::Instance().RestoreAll(); };
+
+  // Sound: the game goes on silently when no audio device opens.
+  auto sound = std::make_unique<TSoundManager>();
+  context.soundManager = sound.get();
+  context.onIdle = [manager = sound.get()] { manager->Idle(); };
+  context.onActivate = [manager = sound.get()](bool active) { manager->Activate(active); };
 
   // 10. Options from the command line (protected keys refused).
   SetSetting("startupdir", paths.startupDir);
@@ -172,7 +190,11 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   int result = gameMain(context, gOptions.commandLine);
   if (context.ExitCode() != 0 && result == 0) result = context.ExitCode();
 
-  // 12. Shut down.
+  // 12. Shut down: the sound thread first, then the rest with the context.
+  context.onIdle = nullptr;
+  context.onActivate = nullptr;
+  context.soundManager = nullptr;
+  sound.reset();
   size_t failures = TEngineLog::Instance().ScriptFailureCount();
   if (gOptions.strict && failures > 0) {
     std::fprintf(stderr, "sunreef: strict run: %zu script error(s) were logged\n", failures);

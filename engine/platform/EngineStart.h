@@ -19,7 +19,4 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain);
 // The options the running engine was started with (tests and automation read --seed etc.).
 const TRunOptions& CurrentRunOptions();
 
-// The game's folder in the per-user data root: root/<publisher>/<gamename>, or the --user-dir folder.
-std::string ResolveUserFolder(const TRunOptions& options, const std::string& dataRoot);
-
 }  // namespace Lanternkit

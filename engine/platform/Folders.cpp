@@ -23,14 +23,6 @@ std::string ExecutableFolder() {
   return folder + "/";
 }
 
-std::string UserDataRoot() {
-  std::string xdg = Env("XDG_DATA_HOME");
-  if (!xdg.empty() && xdg[0] == '/') return xdg;
-  std::string home = Env("HOME");
-  if (home.empty()) return std::filesystem::temp_directory_path().string();
-  return home + "/.local/share";
-}
-
 std::string DesktopFolder() {
   std::string home = Env("HOME");
   std::string config = Env("XDG_CONFIG_HOME");

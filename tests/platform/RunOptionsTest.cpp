@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/EngineStart.h"
-#include "engine/core/Settings.h"
 #include "engine/platform/RunOptions.h"
 
 using Lanternkit::TRunOptions;
@@ -34,16 +32,4 @@ TEST(RunOptions, RejectsMalformedValues) {
     EXPECT_FALSE(o.Parse(args, error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
-}
-
-TEST(RunOptions, UserFolderRedirectAndSafeNames) {
-  TRunOptions o;
-  o.userDir = "/tmp/some/../dir";
-  EXPECT_EQ(Lanternkit::ResolveUserFolder(o, "/root/.local/share"), "/tmp/dir");
-  TRunOptions plain;
-  Lanternkit::SetSetting("publisher", "KIV");
-  Lanternkit::SetSetting("gamename", "Sunreef");
-  EXPECT_EQ(Lanternkit::ResolveUserFolder(plain, "/d"), "/d/KIV/Sunreef");
-  Lanternkit::SetSetting("publisher", "../..");
-  EXPECT_EQ(Lanternkit::ResolveUserFolder(plain, "/d"), "/d/Lumenfold/Sunreef");
 }
