@@ -24,6 +24,12 @@ function(sunreef_add_subdirectories_of dir)
   endforeach()
 endfunction()
 
+# Sanitizer builds add this to every program that may open the graphics driver.
+set(SUNREEF_SANITIZER_SOURCES "")
+if(SUNREEF_SANITIZE)
+  set(SUNREEF_SANITIZER_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/KeepGraphicsDriversLoaded.cpp)
+endif()
+
 # sunreef_library(NAME SOURCES... [LINKS libs...]): a static library of the project.
 function(sunreef_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
@@ -37,8 +43,8 @@ endfunction()
 # sunreef_test(NAME SOURCES... LINKS libs...): a GoogleTest executable run by ctest, headless.
 function(sunreef_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} sunreef_test_support GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${ARG_SOURCES} ${SUNREEF_SANITIZER_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} sunreef_test_support GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=opengles2;SDL_AUDIODRIVER=dummy;SUNREEF_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUNREEF_BUILD_DIR=${PROJECT_BINARY_DIR}"
@@ -58,8 +64,9 @@ endfunction()
 #   with SUNREEF_FUZZ also builds NAME, a libFuzzer binary of the same harness.
 function(sunreef_fuzzer name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LINKS" ${ARGN})
-  add_executable(${name}_regress ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/tests/support/FuzzRegressionMain.cpp)
-  target_link_libraries(${name}_regress PRIVATE ${ARG_LINKS})
+  add_executable(${name}_regress ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/tests/support/FuzzRegressionMain.cpp
+                 ${SUNREEF_SANITIZER_SOURCES})
+  target_link_libraries(${name}_regress PRIVATE ${ARG_LINKS} ${CMAKE_DL_LIBS})
   if(SUNREEF_TESTS)
     add_test(NAME ${name}_regress COMMAND ${name}_regress ${ARG_CORPUS})
     set_tests_properties(${name}_regress PROPERTIES
