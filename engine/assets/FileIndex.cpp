@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/BuiltinCursor.h"
@@ -59,8 +60,11 @@ std::string TFileLocation::ToString() const {
   return {};
 }
 
+// The ordered map serves enumeration; the hash table over the same keys (views of the map's own
+// keys, which never move) serves look-ups with one probe instead of a walk down a tree.
 struct TFileIndex::Impl {
   std::map<std::string, TFileLocation, std::less<>> entries;
+  std::unordered_map<std::string_view, TFileLocation*> hashed;
   std::set<std::string, std::less<>> excluded;
 };
 
@@ -75,6 +79,7 @@ TFileIndex::Impl& TFileIndex::GetImpl() const {
 }
 
 void TFileIndex::Clear() {
+  GetImpl().hashed.clear();
   GetImpl().entries.clear();
   GetImpl().excluded.clear();
   folders_ = Folders{};
@@ -88,16 +93,24 @@ void TFileIndex::Insert(const std::string& logical, const std::string& diskPath)
 }
 
 void TFileIndex::InsertLocation(const std::string& logical, const TFileLocation& location) {
-  GetImpl().entries[NormalizeLogicalName(logical)] = location;
+  auto& impl = GetImpl();
+  auto [it, inserted] = impl.entries.insert_or_assign(NormalizeLogicalName(logical), location);
+  if (inserted) impl.hashed.emplace(std::string_view(it->first), &it->second);
 }
 
-void TFileIndex::Erase(const std::string& logical) { GetImpl().entries.erase(NormalizeLogicalName(logical)); }
+void TFileIndex::Erase(const std::string& logical) {
+  auto& impl = GetImpl();
+  auto it = impl.entries.find(NormalizeLogicalName(logical));
+  if (it == impl.entries.end()) return;
+  impl.hashed.erase(std::string_view(it->first));
+  impl.entries.erase(it);
+}
 
 const TFileLocation* TFileIndex::Find(std::string_view logical) const {
   thread_local std::string buffer;
-  auto& entries = GetImpl().entries;
-  auto it = entries.find(NormalizeInto(logical, buffer));
-  return it == entries.end() ? nullptr : &it->second;
+  auto& hashed = GetImpl().hashed;
+  auto it = hashed.find(NormalizeInto(logical, buffer));
+  return it == hashed.end() ? nullptr : it->second;
 }
 
 std::string TFileIndex::Lookup(const std::string& logical) const {

@@ -94,43 +94,54 @@ constexpr TFolderPrefix kFolderPrefixes[] = {{"user:", &TFileIndex::Folders::use
                                              {"common:", &TFileIndex::Folders::commonDir},
                                              {"desktop:", &TFileIndex::Folders::desktopDir}};
 
-std::optional<TFileLocation> DiskLocation(std::string path) {
-  TFileLocation location;
-  location.kind = TFileLocation::kDisk;
-  location.path = std::move(path);
-  return location;
+// The answer of a resolution: an index entry (valid until the index changes) or a location of its own.
+struct TResolved {
+  const TFileLocation* indexed = nullptr;
+  std::optional<TFileLocation> own;
+
+  explicit operator bool() const { return indexed || own; }
+  const TFileLocation& operator*() const { return indexed ? *indexed : *own; }
+  const TFileLocation* operator->() const { return &**this; }
+};
+
+TResolved DiskLocation(std::string path) {
+  TResolved resolved;
+  resolved.own.emplace();
+  resolved.own->kind = TFileLocation::kDisk;
+  resolved.own->path = std::move(path);
+  return resolved;
 }
 
-std::optional<TFileLocation> ResolveLocation(const std::string& rawName, bool mustExist, TPathTrust trust) {
-  if (rawName.empty() || rawName.find('\0') != std::string::npos) return std::nullopt;
-  const std::string name = WithSlashes(rawName);
+TResolved ResolveLocation(std::string_view rawName, bool mustExist, TPathTrust trust) {
+  if (rawName.empty() || rawName.find('\0') != std::string_view::npos) return {};
   auto& index = TFileIndex::Instance();
-  if (const TFileLocation* hit = index.Find(name)) return *hit;
+  if (const TFileLocation* hit = index.Find(rawName)) return {hit, std::nullopt};
 
+  const std::string name = WithSlashes(std::string(rawName));
   const auto& folders = index.GetFolders();
   if (HasPrefix(name, "::")) {
-    if (trust != TPathTrust::Engine) return std::nullopt;
+    if (trust != TPathTrust::Engine) return {};
     std::string path = name.substr(2);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return {};
     if (path.front() != '/') path = folders.exeDir + path;
     if (IsReadableFile(path)) return DiskLocation(path);
-    return std::nullopt;
+    return {};
   }
-  if (mustExist && index.IsExcluded(name)) return std::nullopt;
+  if (mustExist && index.IsExcluded(name)) return {};
   for (const auto& prefix : kFolderPrefixes) {
     if (!HasPrefixIgnoringCase(name, prefix.text)) continue;
     std::string rest = name.substr(std::strlen(prefix.text));
     const std::string& folder = folders.*prefix.folder;
-    if (folder.empty() || !IsContainedRelativeName(rest)) return std::nullopt;
+    if (folder.empty() || !IsContainedRelativeName(rest)) return {};
     std::string path = folder + "/" + rest;
     if (!mustExist) return DiskLocation(path);
     if (IsUsableFile(path)) return DiskLocation(path);
     std::string other = FindIgnoringCase(folder, rest);
     if (!other.empty() && IsUsableFile(other)) return DiskLocation(other);
-    return std::nullopt;
+    return {};
   }
-  if (HasPrefixIgnoringCase(name, "assets/")) return ResolveLocation(name.substr(7), mustExist, trust);
-  return std::nullopt;
+  if (HasPrefixIgnoringCase(name, "assets/")) return ResolveLocation(std::string_view(name).substr(7), mustExist, trust);
+  return {};
 }
 
 bool IsDataFolderName(std::string_view name) {
@@ -144,12 +155,15 @@ std::string ResolvePath(const std::string& name, bool mustExist, TPathTrust trus
   return location ? location->ToString() : std::string();
 }
 
-bool FileExists(const std::string& name, TPathTrust trust) { return ResolveLocation(name, true, trust).has_value(); }
+bool FileExists(const std::string& name, TPathTrust trust) {
+  return static_cast<bool>(ResolveLocation(name, true, trust));
+}
 
 TFile* OpenFile(const std::string& name, int mode, TPathTrust trust) {
   if (mode < kFileReadBinary || mode > kFileAppendText) return nullptr;
-  auto location = ResolveLocation(name, IsReadMode(mode), trust);
-  if (!location) return nullptr;
+  auto resolved = ResolveLocation(name, IsReadMode(mode), trust);
+  if (!resolved) return nullptr;
+  const std::optional<TFileLocation> location = *resolved;  // a copy: the index may change below
   std::unique_ptr<TFileData> data;
   switch (location->kind) {
     case TFileLocation::kArchive: {
@@ -213,10 +227,11 @@ bool AtEnd(TFile* file) { return !file || !file->Data() || file->Data()->AtEnd()
 bool DeleteFile(const std::string& rawName) {
   std::string name = WithSlashes(rawName);
   if (!IsDataFolderName(name) || name.find("..") != std::string::npos) return false;
-  auto location = ResolveLocation(name, true, TPathTrust::Data);
-  if (!location || location->kind != TFileLocation::kDisk) return false;
+  auto resolved = ResolveLocation(name, true, TPathTrust::Data);
+  if (!resolved || resolved->kind != TFileLocation::kDisk) return false;
+  const std::string path = resolved->path;  // a copy: erasing the index entry frees the original
   std::error_code ec;
-  bool removed = fs::remove(location->path, ec);
+  bool removed = fs::remove(path, ec);
   TFileIndex::Instance().Erase(name);
   return removed;
 }

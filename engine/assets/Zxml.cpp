@@ -35,6 +35,10 @@ bool InflateZxml(std::string_view file, std::string& text, std::string* error) {
   uint32_t textSize = ReadLE32(header + 8);
   if (packedSize > file.size() - kZxmlHeaderSize) return Fail(error, "compressed length beyond the end of the file");
   if (textSize > kZxmlMaxTextSize) return Fail(error, "uncompressed length over the limit");
+  // Deflate expands at most about 1032 to 1: a larger declared length is a lie, refused before
+  // anything is allocated for it.
+  if (textSize > static_cast<uint64_t>(packedSize) * 1032 + 64)
+    return Fail(error, "the compressed data does not inflate to the declared length");
 
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return Fail(error, "zlib initialisation failed");

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ZxmlCase{"declared text longer than the stream", WithSizes(kPacked, kText + 1)},
                     ZxmlCase{"declared text shorter than the stream", WithSizes(kPacked, kText - 1)},
                     ZxmlCase{"declared text over the cap", WithSizes(kPacked, kZxmlMaxTextSize + 1)},
+                    ZxmlCase{"declared text longer than any stream of that size inflates to",
+                             WithSizes(kPacked, kPacked * 2000)},
                     ZxmlCase{"stream cut short", WithSizes(kPacked / 2, kText).substr(0, 12 + kPacked / 2)},
                     ZxmlCase{"not a zlib stream", "ZXML" + Le32(8) + Le32(8) + "garbage!"}));
 
