@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/text/MiniVecDraw.h"
 
@@ -54,30 +55,52 @@ void TTextCanvas::Composite(const TLfMiniVecDraw& draw, const TColor& fill, cons
   }
 }
 
+namespace {
+// The target's pixel at `at` as R, G, B, A bytes, and back.
+void LoadPixel(const uint8_t* at, TPixelFormat format, uint8_t out[4]) {
+  if (format == TPixelFormat::Rgba8) {
+    std::copy(at, at + 4, out);
+    return;
+  }
+  uint32_t word;
+  std::memcpy(&word, at, 4);
+  out[0] = static_cast<uint8_t>(word >> 16), out[1] = static_cast<uint8_t>(word >> 8);
+  out[2] = static_cast<uint8_t>(word), out[3] = static_cast<uint8_t>(word >> 24);
+}
+void StorePixel(uint8_t* at, TPixelFormat format, const uint8_t in[4]) {
+  if (format == TPixelFormat::Rgba8) {
+    std::copy(in, in + 4, at);
+    return;
+  }
+  uint32_t word = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+  std::memcpy(at, &word, 4);
+}
+}  // namespace
+
 void TTextCanvas::WriteTo(const TPixelTarget& target, TTextWriteMode mode) const {
   if (!target.pixels || target.width <= 0 || target.height <= 0) return;
   int x0 = std::max(area_.x, 0), x1 = std::min(area_.x + area_.w, target.width);
   int y0 = std::max(area_.y, 0), y1 = std::min(area_.y + area_.h, target.height);
   for (int y = y0; y < y1; ++y) {
     const uint8_t* in = PixelAt(x0, y);
-    uint8_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(x0) * 4;
-    for (int x = x0; x < x1; ++x, in += 4, out += 4) {
+    uint8_t* at = target.pixels + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(x0) * 4;
+    for (int x = x0; x < x1; ++x, in += 4, at += 4) {
       if (in[3] == 0) continue;
-      float a = in[3] * kByte;
-      switch (mode) {
-        case TTextWriteMode::Replace:
-          std::copy(in, in + 4, out);
-          break;
-        case TTextWriteMode::Blend:
-          for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * (1 - a)) * kByte);
-          break;
-        case TTextWriteMode::Accumulate: {
-          float da = out[3] * kByte * (1 - a), sum = a + da;
-          for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * da) * kByte / sum);
-          out[3] = ToByte(sum);
-          break;
-        }
+      if (mode == TTextWriteMode::Replace) {
+        StorePixel(at, target.format, in);
+        continue;
       }
+      uint8_t out[4];
+      LoadPixel(at, target.format, out);
+      float a = in[3] * kByte;
+      if (mode == TTextWriteMode::Blend) {
+        for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * (1 - a)) * kByte);
+      } else {
+        float da = out[3] * kByte * (1 - a), sum = a + da;
+        for (int c = 0; c < 3; ++c) out[c] = ToByte((in[c] * a + out[c] * da) * kByte / sum);
+        out[3] = ToByte(sum);
+      }
+      StorePixel(at, target.format, out);
     }
   }
 }

@@ -11,12 +11,18 @@ namespace Lanternkit {
 
 class TLfMiniVecDraw;
 
-// A caller's RGBA8 pixel buffer (straight alpha), e.g. a locked texture.
+enum class TPixelFormat {
+  Rgba8,    // bytes R, G, B, A
+  Argb32,   // 0xAARRGGBB words (a locked texture)
+};
+
+// A caller's pixel buffer (straight alpha), e.g. a locked texture.
 struct TPixelTarget {
   uint8_t* pixels = nullptr;
   int width = 0;
   int height = 0;
   int pitch = 0;  // bytes per row
+  TPixelFormat format = TPixelFormat::Rgba8;
 };
 
 enum class TTextWriteMode {

@@ -107,7 +107,8 @@ class TTextGraphic {
   std::unique_ptr<TScreenTextCache> screenCache_;
 };
 
-// Forgets every cached screen texture of text (call after the display device lost its textures).
+// Forgets every cached screen texture of text. Runs by itself when the asset manager restores assets
+// after the display device lost its textures.
 void InvalidateTextTextures();
 
 }  // namespace Lanternkit

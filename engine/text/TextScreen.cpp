@@ -2,6 +2,7 @@
 // drawing unchanged text again costs one quad.
 #include <cmath>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/RenderDevice.h"
 #include "engine/core/Renderer.h"
@@ -14,6 +15,21 @@ namespace {
 uint64_t& TextureGeneration() {
   static uint64_t generation = 1;
   return generation;
+}
+
+// Lives in the asset manager so that restoring assets after the device lost its textures also
+// drops the text pictures, which are then rasterised again on their next draw.
+class TTextTexturesWatch : public TAsset {
+  LK_ASSET_TYPE(TTextTexturesWatch, TAsset)
+ public:
+  void Restore() override { InvalidateTextTextures(); }
+};
+
+void WatchDeviceResets() {
+  static std::shared_ptr<TTextTexturesWatch> watch;
+  if (watch) return;
+  watch = std::make_shared<TTextTexturesWatch>();
+  TAssetManager::Instance().Store("__text_textures__", watch);
 }
 }  // namespace
 
@@ -33,6 +49,7 @@ void TTextGraphic::Draw(TPoint position, float maxHeight, float scale, float lin
 void TTextGraphic::DrawOnScreen(TRenderer& renderer, const TTextDrawParams& params) {
   TRenderDevice* device = renderer.Device();
   if (!device || !(params.scale >= 0) || lines_.empty()) return;
+  WatchDeviceResets();
 
   float wholeX = std::floor(params.position.x), wholeY = std::floor(params.position.y);
   TScreenTextCache::Key key;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/RenderDevice.h"
 #include "engine/core/Renderer.h"
 #include "engine/text/StatisticsOverlay.h"
@@ -183,7 +184,7 @@ TEST_F(TextTest, ScreenDrawingRasterisesOnceAndDrawsAQuad) {
   text->DrawOnScreen(renderer, {{30.5f, 40}});
   EXPECT_EQ(device->updates, 3);
   int creates = device->creates;
-  InvalidateTextTextures();  // the device lost its textures: a fresh one
+  TAssetManager::Instance().RestoreAll();  // the device lost its textures: a fresh one
   text->DrawOnScreen(renderer, {{30.5f, 40}});
   EXPECT_EQ(device->updates, 4);
   EXPECT_EQ(device->creates, creates + 1);
