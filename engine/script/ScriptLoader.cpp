@@ -93,12 +93,13 @@ bool ReadSource(TLoadSlot& slot, const std::string& name, TPathTrust trust) {
   }
   slot.source.clear();
   slot.source.resize(static_cast<size_t>(size));
-  long got = size > 0 ? ReadFile(file.get(), slot.source.data(), size) : 0;
-  if (got < 0) {
-    slot.message = "cannot read " + name + ": read error";
-    return false;
+  long got = 0;
+  while (got < size) {
+    long n = ReadFile(file.get(), slot.source.data() + got, size - got);
+    if (n <= 0) break;
+    got += n;
   }
-  slot.source.resize(static_cast<size_t>(got));  // text mode may drop carriage returns
+  slot.source.resize(static_cast<size_t>(got));  // text mode drops carriage returns
   if (StartsWith(slot.source, "\xEF\xBB\xBF")) slot.source.erase(0, 3);
   if (!slot.source.empty() && slot.source[0] == '#') {
     size_t end = slot.source.find('\n');

@@ -101,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "local function first() for i = 1, 5 do if i < 3 then continue end return i end end "
                  "result = first()",
                  "3"},
+        LoopCase{"BreakAndContinueInOneRepeat",
+                 "local i = 0 result = '' repeat i = i + 1 if i == 2 then continue end if i == 4 then break end "
+                 "result = result .. i until i > 10",
+                 "13"},
+        LoopCase{"ForVariableShadowsAHoistedLocal",
+                 "result = '' repeat local v = 1 for v = 5, 5 do result = v end if false then continue end until v == 1",
+                 "5"},
+        LoopCase{"MethodOnAHoistedLocal",
+                 "local i = 0 result = '' repeat i = i + 1 local obj = {n = i} function obj:get() return self.n end "
+                 "if i == 1 then continue end result = result .. obj:get() until i == 2",
+                 "2"},
         LoopCase{"WhileWithBreak2AndCodeAfterTheInnerLoop",
                  "local i = 0 result = '' while i < 3 do i = i + 1 local j = 0 while true do j = j + 1 "
                  "if i == 2 then break 2 end if j == 2 then break end end result = result .. i end",

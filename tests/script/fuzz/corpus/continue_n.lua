@@ -1,0 +1,1 @@
+for a = 1, 2 do for b = 1, 2 do if b == 2 then continue end for c = 1, 3 do if c == 2 then break 3 end continue 2 end end end

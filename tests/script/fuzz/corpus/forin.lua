@@ -1,0 +1,1 @@
+for k, v in t do end for k in pairs(t), nil, 3 do end for i, v in ipairs({}) do end

@@ -1,0 +1,3 @@
+function a.b.c:d(x, y, ...) return arg, self end
+local function f() return end
+local g = function(...) end

@@ -1,0 +1,1 @@
+local t = {} t.continuation = 1 local breakfast = 2 local L = 3 print(L "not wide")

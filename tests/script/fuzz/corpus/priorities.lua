@@ -1,0 +1,1 @@
+local a = 1 & 3 == 1 or not 2 >> 1 and #t ~= 0 .. "x" | f(g & h)[i ^ j]:k(l << m)

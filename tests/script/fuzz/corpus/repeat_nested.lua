@@ -1,0 +1,1 @@
+repeat local a = 1 repeat local b = a if b then continue 2 end until b local c = a until c and a

@@ -1,0 +1,3 @@
+do return end
+while x do return; end
+repeat break until false

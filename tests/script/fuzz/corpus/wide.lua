@@ -1,0 +1,1 @@
+w = L"wide \"q\" \65" x = towstring(1) .. L"" y = { L"a", [L"b"] = 1 }
