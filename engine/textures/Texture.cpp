@@ -21,10 +21,10 @@ bool SoftwareCullingOn() {
   return TSettings::Instance().GetInt(kSetting, 0) != 0;
 }
 
-int RequestFlags(const TTextureName& parsed, int getFlags, bool& forceAlpha) {
+int RequestFlags(const TTextureName& parsed, int getFlags) {
   int flags = kTextureAlphaFromImage | parsed.flags;
   if (getFlags & kGetMipmap) flags |= kTextureMipmap;
-  forceAlpha = (getFlags & kGetForceAlpha) || parsed.forceAlpha;
+  bool forceAlpha = (getFlags & kGetForceAlpha) || parsed.forceAlpha;
   if (forceAlpha) flags = (flags | kTextureHasAlpha) & ~kTextureAlphaFromImage;
   else if (getFlags & kGetForceOpaque) flags &= ~(kTextureAlphaFromImage | kTextureHasAlpha);
   return flags;
@@ -35,7 +35,7 @@ int RequestFlags(const TTextureName& parsed, int getFlags, bool& forceAlpha) {
 // --- loading ---
 
 std::shared_ptr<TTexture> TTexture::Load(const TString& key, const TString& name, const TString& mask, int flags,
-                                         bool forceAlpha, bool quiet) {
+                                         bool quiet) {
   TAssetManager& cache = TAssetManager::Instance();
   if (auto cached = cache.FindAs<TTexture>(key)) return cached;
   TLoadedImage loaded;
@@ -44,7 +44,6 @@ std::shared_ptr<TTexture> TTexture::Load(const TString& key, const TString& name
     if (!quiet) LogPrintf("Texture not loaded: %s", error.c_str());
     return nullptr;
   }
-  if (forceAlpha) loaded.flags |= kTextureHasAlpha;
   auto texture = std::make_shared<TTexture>();
   texture->data_ = std::make_shared<TTextureData>(std::move(loaded.image), loaded.textureSize, loaded.flags);
   texture->file_ = loaded.file;
@@ -53,36 +52,33 @@ std::shared_ptr<TTexture> TTexture::Load(const TString& key, const TString& name
   return texture;
 }
 
-static std::shared_ptr<TTexture> GetImpl(const TString& name, int getFlags, bool quiet,
-                                         std::shared_ptr<TTexture> (*load)(const TString&, const TString&,
-                                                                           const TString&, int, bool, bool)) {
-  TTextureName parsed = ParseTextureName(name);
-  bool forceAlpha = false;
-  int flags = RequestFlags(parsed, getFlags, forceAlpha);
-  TString key = TextureKey(name, (getFlags & kGetForceAlpha) != 0, (getFlags & kGetMipmap) != 0);
-  return load(key, parsed.file, TString(), flags, forceAlpha, quiet);
-}
+std::shared_ptr<TTexture> TTexture::Get(const TString& name, int flags) { return GetNamed(name, flags, false); }
+std::shared_ptr<TTexture> TTexture::TryGet(const TString& name, int flags) { return GetNamed(name, flags, true); }
 
-std::shared_ptr<TTexture> TTexture::Get(const TString& name, int flags) { return GetImpl(name, flags, false, Load); }
-std::shared_ptr<TTexture> TTexture::TryGet(const TString& name, int flags) { return GetImpl(name, flags, true, Load); }
+std::shared_ptr<TTexture> TTexture::GetNamed(const TString& name, int getFlags, bool quiet) {
+  TTextureName parsed = ParseTextureName(name);
+  int flags = RequestFlags(parsed, getFlags);
+  TString key = TextureKey(name, (getFlags & kGetForceAlpha) != 0, (getFlags & kGetMipmap) != 0);
+  return Load(key, parsed.file, TString(), flags, quiet);
+}
 
 std::shared_ptr<TTexture> TTexture::GetMasked(const TString& image, const TString& mask, bool mipmap) {
   TTextureName parsed = ParseTextureName(image);
   int flags = kTextureAlphaFromImage | parsed.flags | (mipmap ? kTextureMipmap : 0);
-  return Load(MaskedTextureKey(image, mask, mipmap), parsed.file, WithForwardSlashes(mask), flags, false, false);
+  return Load(MaskedTextureKey(image, mask, mipmap), parsed.file, WithForwardSlashes(mask), flags, false);
 }
 
 std::shared_ptr<TTexture> TTexture::TryGetMasked(const TString& image, const TString& mask, bool mipmap) {
   TTextureName parsed = ParseTextureName(image);
   int flags = kTextureAlphaFromImage | parsed.flags | (mipmap ? kTextureMipmap : 0);
-  return Load(MaskedTextureKey(image, mask, mipmap), parsed.file, WithForwardSlashes(mask), flags, false, true);
+  return Load(MaskedTextureKey(image, mask, mipmap), parsed.file, WithForwardSlashes(mask), flags, true);
 }
 
 std::shared_ptr<TTexture> TTexture::GetSimple(const TString& name) {
   TTextureName parsed = ParseTextureName(name);
   int flags = kTexturePlain | kTextureAlphaFromImage | parsed.flags;
   if (parsed.forceAlpha) flags = (flags | kTextureHasAlpha) & ~kTextureAlphaFromImage;
-  return Load(SimpleTextureKey(name), parsed.file, TString(), flags, parsed.forceAlpha, false);
+  return Load(SimpleTextureKey(name), parsed.file, TString(), flags, false);
 }
 
 std::shared_ptr<TTexture> TTexture::Create(int width, int height, bool hasAlpha) {

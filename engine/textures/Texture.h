@@ -71,8 +71,9 @@ class TTexture : public TAsset {
   std::shared_ptr<TTextureData> data_;
 
  private:
+  static std::shared_ptr<TTexture> GetNamed(const TString& name, int getFlags, bool quiet);
   static std::shared_ptr<TTexture> Load(const TString& key, const TString& name, const TString& mask, int flags,
-                                        bool forceAlpha, bool quiet);
+                                        bool quiet);
   TString file_, mask_;
 };
 
