@@ -1,38 +1,24 @@
-// The draw record every display object carries: its own transform, centre, tint, alpha, source
-// rectangle, flags and blend mode. A child's world record is its own record composed with its
-// parent's world record; leaves hand the world record to the texture service to draw.
+// The draw record every display object carries: the texture service's drawing specification (own
+// transform, centre, tint, alpha, source rectangle, flags and blend mode). A child's world record is
+// its own record composed with its parent's world record; leaves hand the world record to
+// TTexture::Draw.
 #pragma once
 
 #include "engine/core/Types.h"
+#include "engine/textures/DrawSpec.h"
 
 namespace KIV::Core {
 
 // Integer rectangle by its edges (right and bottom exclusive): source rectangles and bounds.
-struct EdgeRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-
-  bool operator==(const EdgeRect&) const = default;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool Empty() const { return right - left <= 0 || bottom - top <= 0; }
-};
+using EdgeRect = Lanternkit::TEdgeRect;
+using DrawRecord = Lanternkit::TDrawSpec;
 
 enum DrawRecordFlags : int {
-  kRecordMirrorX = 1,    // mirror horizontally
-  kRecordMirrorY = 2,    // mirror vertically
-  kRecordHasRect = 4,    // `rect` is the source rectangle
-  kRecordHasCenter = 8,  // `center` is the point placed at the matrix origin
+  kRecordMirrorX = Lanternkit::kDrawMirrorX,
+  kRecordMirrorY = Lanternkit::kDrawMirrorY,
+  kRecordHasRect = Lanternkit::kDrawHasRect,
+  kRecordHasCenter = Lanternkit::kDrawHasCenter,
   kRecordMirrorBits = kRecordMirrorX | kRecordMirrorY,
-};
-
-struct DrawRecord {
-  Lanternkit::TMatrix2D matrix;  // x' = x*a + y*c + tx, y' = x*b + y*d + ty
-  Lanternkit::TPoint center;     // with kRecordHasCenter: pixels from the source rectangle's top-left
-  Lanternkit::TColor color;      // tint; drawing multiplies red, green and blue down the tree
-  float alpha = 1;               // opacity factor
-  EdgeRect rect;                 // with kRecordHasRect: source rectangle in image pixels
-  int flags = 0;                 // DrawRecordFlags
-  int blendMode = -1;            // -1 inherits the parent's (and at the root keeps the renderer's)
 };
 
 // The world record of an object whose own record is `own`, inside a parent whose world record is

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Event.h"
+#include "engine/core/RenderDevice.h"
 
 namespace KIV::Core {
 
@@ -18,6 +19,16 @@ void Stage::SetLastMousePosition(TPoint point) { gLastMousePosition = point; }
 InteractiveObject* Stage::Resolve(const ObjectRef<InteractiveObject>& ref) const {
   InteractiveObject* object = ref.Get();
   return object && object->GetStage() == this ? object : nullptr;
+}
+
+void Stage::Draw(const DrawRecord& parentRecord) {
+  if (parentRecord.blendMode != -1) {
+    DisplayObjectContainer::Draw(parentRecord);
+    return;
+  }
+  DrawRecord root = parentRecord;
+  root.blendMode = Lanternkit::kBlendNormal;
+  DisplayObjectContainer::Draw(root);
 }
 
 // ---------------------------------------------------------------------------------------------

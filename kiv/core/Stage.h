@@ -47,6 +47,10 @@ class Stage : public DisplayObjectContainer {
   bool OnCharacter(int code) override;
   bool OnText(const std::string& text) override;
 
+  // Draws the tree; objects that inherit their blend mode all the way up get the normal mode rather
+  // than whatever mode the previous drawing left selected in the renderer.
+  void Draw(const DrawRecord& parentRecord) override;
+
   // The last mouse position any stage saw (screen pixels).
   static Lanternkit::TPoint LastMousePosition();
   static void SetLastMousePosition(Lanternkit::TPoint point);
