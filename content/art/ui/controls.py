@@ -6,7 +6,7 @@ from _ui import STATES, raised_control, LIP
 from sunreef_assets.palette import lighten, darken
 from sunreef_assets.svg import Svg, g, path, rect, circle, ellipse, round_rect_path, outlined, PathBuilder
 
-RAIL_W = 24       # rail width; the knob is 40 wide, so a slider script uses offset -8 to centre it
+RAIL_W = 24       # rail width; the knob image is 48 wide, so a slider script uses offset -12 to centre it
 CAP_H = 14
 MID_H = 8
 KNOB = 40

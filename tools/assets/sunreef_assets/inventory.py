@@ -1,0 +1,64 @@
+"""Writes docs/asset-inventory.md: every generated file, its size and what it is for."""
+
+import fnmatch
+import os
+
+from .paths import CONTENT_DIR, GENERATED_ROOTS
+
+GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Music", "audio/bg/"),
+          ("Sound effects", "audio/fx/"), ("Text", "strings.xml")]
+
+
+def read_descriptions():
+    rows = []
+    with open(os.path.join(CONTENT_DIR, "inventory.tsv"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#") or "\t" not in line:
+                continue
+            pattern, text = line.split("\t", 1)
+            rows.append((pattern, text))
+    return rows
+
+
+def describe(name, rows):
+    for pattern, text in rows:
+        if fnmatch.fnmatchcase(name, pattern):
+            return text
+    return "(no description in content/inventory.tsv)"
+
+
+def generated_files(root):
+    names = []
+    for entry in GENERATED_ROOTS:
+        path = os.path.join(root, entry)
+        if os.path.isfile(path):
+            names.append(entry)
+        for folder, _, files in os.walk(path):
+            for f in files:
+                names.append(os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/"))
+    return sorted(names)
+
+
+def size_text(n):
+    return f"{n / 1024:.1f} KB" if n >= 1024 else f"{n} B"
+
+
+def markdown(root):
+    rows = read_descriptions()
+    names = generated_files(root)
+    total = sum(os.path.getsize(os.path.join(root, n)) for n in names)
+    out = ["# Asset inventory", "",
+           "Every file under `assets/` that `make assets` generates from `content/` (written by",
+           "`tools/assets/build-assets`; do not edit by hand). Sizes are those of the committed files.",
+           f"In all: {len(names)} files, {size_text(total)}.", ""]
+    for title, prefix in GROUPS:
+        group = [n for n in names if n.startswith(prefix)]
+        if not group:
+            continue
+        size = sum(os.path.getsize(os.path.join(root, n)) for n in group)
+        out += [f"## {title} ({len(group)} files, {size_text(size)})", "", "| File | Size | For |", "|---|---|---|"]
+        for n in group:
+            out.append(f"| `{n}` | {size_text(os.path.getsize(os.path.join(root, n)))} | {describe(n, rows)} |")
+        out.append("")
+    return "\n".join(out)
