@@ -189,6 +189,52 @@ void BM_SdlRenderCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlRenderCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+// The engine's own share of the sprite cost: the same 2,000 draws into the in-memory device, which
+// only records them.
+void BM_AnimatedSpritesEngineOnly(benchmark::State& state) {
+  TEngineContext context;
+  context.SetRenderer(std::make_unique<TRenderer>(std::make_shared<TNullRenderDevice>()));
+  TDecodedImage sheet = TextureFixtures::Pattern(kFrames * kFrameSide, kFrameSide, true);
+  std::string png;
+  EncodePngImage(sheet, true, png);
+  TAnimationSequence s;
+  s.image = "engine_only.png";
+  for (int i = 0; i < kFrames; ++i) {
+    TAnimationFrame f;
+    f.x = i * kFrameSide;
+    f.w = f.h = kFrameSide;
+    f.regX = f.regY = kFrameSide / 2;
+    s.frames.push_back(f);
+  }
+  std::string xml = WriteAnimationXml(s);
+  RegisterMemoryFile("bench/engine_only.png", png.data(), png.size());
+  RegisterMemoryFile("bench/engine_only.xml", xml.data(), xml.size());
+  auto animation = TAnimatedTexture::Get("bench/engine_only.xml");
+  if (!animation) {
+    state.SkipWithError("animation not loaded");
+    return;
+  }
+  TRenderer& renderer = *context.Renderer();
+  int frame = 0;
+  for (auto _ : state) {
+    renderer.BeginDraw();
+    renderer.Begin2d();
+    TDrawSpec spec;
+    for (int i = 0; i < kSprites; ++i) {
+      animation->SetFrame((i + frame) % kFrames);
+      spec.matrix = TMatrix2D::Translation(static_cast<float>(i % 800), static_cast<float>(i % 600));
+      animation->Draw(spec);
+    }
+    renderer.End2d();
+    renderer.EndDraw(false);
+    ++frame;
+  }
+  animation.reset();
+  RegisterMemoryFile("bench/engine_only.png", nullptr, 0);
+  RegisterMemoryFile("bench/engine_only.xml", nullptr, 0);
+}
+BENCHMARK(BM_AnimatedSpritesEngineOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
