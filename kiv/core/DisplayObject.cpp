@@ -1,8 +1,5 @@
 #include "kiv/core/DisplayObject.h"
 
-#include <cmath>
-#include <limits>
-
 #include "kiv/core/AnimatedEntity.h"
 #include "kiv/core/Animator.h"
 #include "kiv/core/DisplayObjectContainer.h"
@@ -78,13 +75,6 @@ void DisplayObject::FadeOut() {
   fade->SetEndAction(std::make_unique<VanishAction>(this));
   animator_ = std::move(fade);
   animator_->Play();
-}
-
-int DisplayObject::DepthKey() const {
-  if (zLayer_ >= 0) return zLayer_;
-  float y = record_.matrix.ty;
-  if (!(std::fabs(y) < 2.0e9f)) return 0;  // NaN or far outside the screen
-  return static_cast<int>(y);              // rounds toward zero
 }
 
 Stage* DisplayObject::GetStage() const {

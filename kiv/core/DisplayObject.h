@@ -106,7 +106,11 @@ class DisplayObject : public Object {
   int GetZLayer() const { return zLayer_; }
   void SetZLayer(int zLayer) { zLayer_ = zLayer; }
   // zLayer when it is 0 or more, otherwise the y position rounded toward zero.
-  int DepthKey() const;
+  int DepthKey() const {
+    if (zLayer_ >= 0) return zLayer_;
+    float y = record_.matrix.ty;
+    return y > -2.0e9f && y < 2.0e9f ? static_cast<int>(y) : 0;  // NaN and far-off positions give 0
+  }
 
   DisplayObjectContainer* GetParent() const { return parent_; }
   // The stage at the top of this object's tree, or null.

@@ -187,10 +187,15 @@ DisplayObject* DisplayObjectContainer::FindChildByName(const std::string& name) 
 // Depth order
 
 void DisplayObjectContainer::DepthSortPass() {
+  if (children_.size() < 2) return;
+  int previous = children_[0]->DepthKey();
   for (size_t i = 0; i + 1 < children_.size(); ++i) {
-    if (children_[i]->DepthKey() > children_[i + 1]->DepthKey()) {
+    int next = children_[i + 1]->DepthKey();
+    if (previous > next) {
       NoteChildListChange();
-      std::swap(children_[i], children_[i + 1]);
+      std::swap(children_[i], children_[i + 1]);  // the larger key moves on and is compared next
+    } else {
+      previous = next;
     }
   }
 }

@@ -131,3 +131,26 @@ TEST(DisplayComposition, IsShownFollowsAncestors) {
   EXPECT_FALSE(leaf->IsShown());
   EXPECT_TRUE(leaf->IsVisible());
 }
+
+TEST(DisplayComposition, StageDrawsInheritedBlendModesAsNormal) {
+  // Otherwise a picture that inherits its blend mode all the way up would take whatever mode the
+  // picture drawn before it left selected.
+  Stage stage;
+  auto* group = new Group();
+  auto* inherits = new Box("inherits");
+  auto* additive = new Box("additive");
+  additive->SetBlendMode(2);
+  stage.AddChild(group);
+  group->AddChild(inherits);
+  group->AddChild(additive);
+  stage.Draw(IdentityRecord());
+  EXPECT_EQ(inherits->lastDrawn.blendMode, 0);
+  EXPECT_EQ(additive->lastDrawn.blendMode, 2);
+  DrawRecord multiplying;
+  multiplying.blendMode = 4;  // a caller that chooses a mode keeps it
+  stage.Draw(multiplying);
+  EXPECT_EQ(inherits->lastDrawn.blendMode, 4);
+  // A container that is not a stage leaves -1 alone.
+  group->Draw(IdentityRecord());
+  EXPECT_EQ(inherits->lastDrawn.blendMode, -1);
+}
