@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "engine/script/LuaValue.h"
 #include "kiv/core/AnimatorLuaAction.h"
 #include "kiv/core/MatrixAxes.h"
-#include "kiv/core/tweening/CurveEase.h"
-#include "kiv/core/tweening/FunctionEase.h"
-#include "kiv/core/tweening/SimpleEase.h"
+#include "kiv/core/tweening/LuaTweenTable.h"
 
 namespace KIV::Core::Tweening {
 
@@ -29,50 +26,7 @@ int ReadInt(const TLuaTable& table, const char* key, int fallback) {
   return Lanternkit::LuaNumberTo<int>(table.GetNumber(key, fallback));
 }
 
-std::vector<CurvePoint> ReadPoints(const TLuaTable& table) {
-  std::vector<CurvePoint> points;
-  std::unique_ptr<TLuaTable> list = table.Table("points");
-  if (!list) return points;
-  int count = list->Length();
-  for (int i = 1; i <= count; ++i) {
-    std::unique_ptr<TLuaTable> point = list->Table(i);
-    if (point) points.push_back({point->GetFloat("x", 0), point->GetFloat("y", 0)});
-  }
-  return points;
-}
-
-EaseParams ReadParams(const TLuaTable& table) {
-  EaseParams params;
-  std::unique_ptr<TLuaTable> list = table.Table("params");
-  if (!list) return params;
-  list->ForEach([&params](const TLuaObjectWrapper& key, const TLuaObjectWrapper& value) {
-    if (key.Type() == LUA_TSTRING && value.Type() == LUA_TNUMBER) {
-      params[key.ToString()] = static_cast<float>(value.ToNumber());
-    }
-  });
-  return params;
-}
-
 }  // namespace
-
-std::unique_ptr<Tween> ReadTween(const TLuaTable& table) {
-  std::string type = table.GetString("type", "");
-  std::unique_ptr<Tween> tween;
-  if (type == "FunctionEase") {
-    tween = std::make_unique<FunctionEase>(table.GetString("functionName", "Linear"),
-                                           table.GetString("easingMethod", "easeOut"), ReadParams(table));
-  } else if (type == "SimpleEase") {
-    tween = std::make_unique<SimpleEase>(table.GetFloat("ease", 0));
-  } else if (type == "CustomEase") {
-    tween = std::make_unique<CustomEase>(ReadPoints(table));
-  } else if (type == "BezierEase") {
-    tween = std::make_unique<BezierEase>(ReadPoints(table));
-  } else {
-    return nullptr;
-  }
-  tween->SetTarget(ReadInt(table, "target", 0));
-  return tween;
-}
 
 Keyframe ReadKeyframe(const TLuaTable& table, double multiplier) {
   Keyframe key(FrameOf(table.GetNumber("index", 0) * multiplier));

@@ -20,8 +20,7 @@ inline constexpr int kMaxKeyframeFrame = 10000000;
 AnimatorSettings ReadAnimatorSettings(const Lanternkit::TLuaTable& table);
 // The "keyframes" list, frames = trunc(index x multiplier).
 KeyframeTimeline ReadKeyframeTimeline(const Lanternkit::TLuaTable& table, double multiplier);
+// One keyframe; its "tweens" are read by the tween classes' own reader.
 Keyframe ReadKeyframe(const Lanternkit::TLuaTable& table, double multiplier);
-// "FunctionEase", "SimpleEase", "CustomEase" or "BezierEase"; null for any other "type".
-std::unique_ptr<Tween> ReadTween(const Lanternkit::TLuaTable& table);
 
 }  // namespace KIV::Core::Tweening

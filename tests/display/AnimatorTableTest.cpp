@@ -85,24 +85,6 @@ TEST(AnimatorTable, KeyframeKeys) {
   EXPECT_NEAR(custom->Evaluate(0.5f, 0, 1, 1), 0.5f, 1e-5f);
 }
 
-TEST(AnimatorTable, FunctionEaseDefaults) {
-  TScript script;
-  struct Case {
-    const char* text;
-    float atHalf;
-  };
-  const float half = std::sin(0.5f * 3.1415927f / 2);
-  for (Case c : {Case{"{ type = 'FunctionEase', functionName = 'Sine' }", half},
-                 Case{"{ type = 'FunctionEase' }", 0.5f},
-                 Case{"{ type = 'FunctionEase', functionName = 'Nope', easingMethod = 'easeIn' }", 0.5f}}) {
-    auto table = TableFrom(script, c.text);
-    std::unique_ptr<Tween> tween = ReadTween(*table);
-    ASSERT_TRUE(tween) << c.text;
-    EXPECT_NEAR(tween->Evaluate(0.5f, 0, 1, 1), c.atHalf, 1e-6f) << c.text;
-    EXPECT_EQ(tween->GetTarget(), 0);
-  }
-}
-
 TEST(AnimatorTable, AnimatorKeys) {
   TScript script;
   auto table = TableFrom(script,
