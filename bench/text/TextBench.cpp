@@ -9,6 +9,7 @@
 #include "engine/core/RenderDevice.h"
 #include "engine/core/Renderer.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/GlyphPainter.h"
 #include "engine/text/MiniVecDraw.h"
 #include "engine/text/TextGraphic.h"
@@ -56,11 +57,13 @@ size_t GlyphCount(const TTextGraphic& text) {
   return n;
 }
 
+// Arg 0: glyphs come from the glyph cache (steady state); 1: the cache is emptied every time.
 void BM_LayOutAndRasterise2000(benchmark::State& state) {
   RegisterFonts();
   std::string markup = Paragraph();
   size_t glyphs = 0;
   for (auto _ : state) {
+    if (state.range(0)) TGlyphCache::Instance().Clear();
     TTextGraphic text(markup, 600, 800, 0, "fonts/dejavusans.mvec", 16, TColor{1, 1, 1, 1});
     TTextCanvas canvas;
     text.RenderToCanvas(TTextDrawParams{}, canvas);
@@ -70,7 +73,7 @@ void BM_LayOutAndRasterise2000(benchmark::State& state) {
   state.counters["glyphs"] = static_cast<double>(glyphs);
   state.counters["glyphs/s"] = benchmark::Counter(static_cast<double>(glyphs), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_LayOutAndRasterise2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutAndRasterise2000)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Rasterise2000(benchmark::State& state) {
   RegisterFonts();

@@ -34,8 +34,10 @@ enum Opcode : uint8_t {
 }  // namespace
 
 std::shared_ptr<TMiniVecFont> TMiniVecFont::FromBytes(std::string name, std::string bytes) {
+  static uint64_t serials = 0;
   std::shared_ptr<TMiniVecFont> font(new TMiniVecFont);
   font->name_ = std::move(name);
+  font->serial_ = ++serials;
   if (bytes.size() > kMaxFileSize) {
     LogPrintf("Font %s is larger than %zu bytes; it has no glyphs", font->name_.c_str(), kMaxFileSize);
     bytes.clear();

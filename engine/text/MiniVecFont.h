@@ -38,6 +38,8 @@ class TMiniVecFont {
   static std::shared_ptr<TMiniVecFont> FromBytes(std::string name, std::string bytes);
 
   const std::string& Name() const { return name_; }
+  // Different for every font made during the run (caches key on it, not on the address).
+  uint64_t Serial() const { return serial_; }
   size_t GlyphCount() const { return glyphs_.size(); }
   bool HasGlyphs() const { return !glyphs_.empty(); }
   // Binary search on the code point; null when the font has no such glyph.
@@ -58,6 +60,7 @@ class TMiniVecFont {
   void DecodeOutline(const TGlyph& glyph, std::vector<TGlyphSegment>& out) const;
 
   std::string name_;
+  uint64_t serial_ = 0;
   std::string bytes_;
   std::vector<TGlyph> glyphs_;
   float ascent_ = 1, descent_ = 0.25f;

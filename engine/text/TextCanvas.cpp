@@ -28,11 +28,14 @@ const uint8_t* TTextCanvas::PixelAt(int x, int y) const {
 }
 
 void TTextCanvas::Composite(const TLfMiniVecDraw& draw, const TColor& fill, const TColor& outline) {
-  const TIntRect& d = draw.Area();
+  Composite(draw.Area(), draw.Coverage(TLfMiniVecDraw::kFillPaint), draw.Coverage(TLfMiniVecDraw::kOutlinePaint), fill,
+            outline);
+}
+
+void TTextCanvas::Composite(const TIntRect& d, const uint8_t* fillCoverage, const uint8_t* outlineCoverage,
+                            const TColor& fill, const TColor& outline) {
   int x0 = std::max(d.x, area_.x), x1 = std::min(d.x + d.w, area_.x + area_.w);
   int y0 = std::max(d.y, area_.y), y1 = std::min(d.y + d.h, area_.y + area_.h);
-  const uint8_t* fillCoverage = draw.Coverage(TLfMiniVecDraw::kFillPaint);
-  const uint8_t* outlineCoverage = draw.Coverage(TLfMiniVecDraw::kOutlinePaint);
   constexpr float kSixteenth = 1.0f / TLfMiniVecDraw::kFullCoverage;
   for (int y = y0; y < y1; ++y) {
     size_t source = static_cast<size_t>(y - d.y) * d.w - d.x;

@@ -44,6 +44,9 @@ class TTextCanvas {
 
   // Lays the rasteriser's coverage over the canvas: the fill paint in `fill`, the outline paint in `outline`.
   void Composite(const TLfMiniVecDraw& draw, const TColor& fill, const TColor& outline);
+  // The same for coverage counts (0..16) over `area`, row by row.
+  void Composite(const TIntRect& area, const uint8_t* fillCoverage, const uint8_t* outlineCoverage,
+                 const TColor& fill, const TColor& outline);
 
   // Writes the canvas into the target, whose pixel (0, 0) lies at the canvas space's origin.
   void WriteTo(const TPixelTarget& target, TTextWriteMode mode) const;

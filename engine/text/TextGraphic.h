@@ -84,9 +84,11 @@ class TTextGraphic {
   void SetAccumulateMode() { writeMode_ = TTextWriteMode::Accumulate; }
   TTextWriteMode WriteMode() const { return writeMode_; }
 
-  // Rasterises the text into a fresh canvas that covers every pixel it touches (clipped to `limit`
-  // when given).
-  void RenderToCanvas(const TTextDrawParams& params, TTextCanvas& canvas, const TIntRect* limit = nullptr) const;
+  // Rasterises the text into a fresh canvas that covers every pixel it touches, from its top-left
+  // at most maxSide pixels each way, and clipped to `limit` when given.
+  static constexpr int kMaxCanvasSide = 4096;
+  void RenderToCanvas(const TTextDrawParams& params, TTextCanvas& canvas, const TIntRect* limit = nullptr,
+                      int maxSide = kMaxCanvasSide) const;
 
  private:
   void LayOut();

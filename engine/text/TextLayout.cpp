@@ -90,6 +90,7 @@ class TLayouter {
   bool reportedNoFont_ = false;
 
   size_t pos_ = 0;
+  size_t noClosingBracketFrom_ = std::string_view::npos;
   std::shared_ptr<TTextLine> line_;
   float x_ = 0, carry_ = 0;
   float tagSize_ = 0, pad_ = 0;
@@ -114,9 +115,11 @@ TLayouter::TLayouter(const TLayoutInput& input) : in_(input), text_(input.text) 
 TLayoutResult TLayouter::Run() {
   StartLine(false);
   while (pos_ < text_.size()) {
-    if (text_[pos_] == '<') {
+    if (text_[pos_] == '<' && pos_ < noClosingBracketFrom_) {
       TMarkupTag tag;
-      if (ReadTag(text_, pos_, tag)) {
+      if (!ReadTag(text_, pos_, tag)) {
+        noClosingBracketFrom_ = pos_;  // every later "<" is text too
+      } else {
         pos_ = tag.end;
         ApplyTag(tag);
         continue;

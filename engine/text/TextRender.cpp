@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/GlyphCache.h"
 #include "engine/text/GlyphPainter.h"
 #include "engine/text/MiniVecDraw.h"
 #include "engine/text/TextGraphic.h"
@@ -11,7 +12,6 @@ namespace Lanternkit {
 
 namespace {
 
-constexpr int kMaxCanvasSide = 4096;
 constexpr float kBoldPerSize = 0.0125f;
 
 struct TRunLook {
@@ -83,7 +83,7 @@ struct TInkBox {
   }
 };
 
-TIntRect InkRect(const TTextGraphic& text, const TTextDrawParams& p) {
+TIntRect InkRect(const TTextGraphic& text, const TTextDrawParams& p, int maxSide) {
   TInkBox ink;
   ForEachDrawnLine(text, p, [&](size_t index, const TTextLine& line, float top) {
     for (const TTextRun& run : line.runs) {
@@ -117,7 +117,7 @@ TIntRect InkRect(const TTextGraphic& text, const TTextDrawParams& p) {
   auto bound = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
   int x0 = bound(std::floor(ink.x0)) - 1, y0 = bound(std::floor(ink.y0)) - 1;
   int x1 = bound(std::ceil(ink.x1)) + 1, y1 = bound(std::ceil(ink.y1)) + 1;
-  return {x0, y0, std::min(x1 - x0, kMaxCanvasSide), std::min(y1 - y0, kMaxCanvasSide)};
+  return {x0, y0, std::min(x1 - x0, maxSide), std::min(y1 - y0, maxSide)};
 }
 
 TIntRect Intersect(const TIntRect& a, const TIntRect& b) {
@@ -134,10 +134,33 @@ void RenderEdges(TLfMiniVecDraw& draw, TTextCanvas& canvas, const TColor& fill, 
   canvas.Composite(draw, fill, outline);
 }
 
+// Glyphs are placed on quarter pixels in x (crossings are counted in quarters anyway), which lets
+// repeated glyphs come from the cache.
+void DrawGlyph(TLfMiniVecDraw& draw, TTextCanvas& canvas, const TMiniVecFont& font, const TGlyph& glyph,
+               TPoint origin, const TGlyphStyle& style, const TRunLook& look) {
+  float quarters = std::floor(origin.x * 4 + 0.5f);
+  float wholeX = std::floor(quarters / 4), wholeY = std::floor(origin.y);
+  int quarterX = static_cast<int>(quarters - wholeX * 4);
+  if (std::fabs(wholeX) < 1.0e8f && std::fabs(wholeY) < 1.0e8f) {
+    if (const TGlyphCoverage* cached =
+            TGlyphCache::Instance().Get(font, glyph, style, quarterX, origin.y - wholeY)) {
+      TIntRect area = cached->area;
+      area.x += static_cast<int>(wholeX);
+      area.y += static_cast<int>(wholeY);
+      canvas.Composite(area, cached->fill.data(), cached->outline.data(), look.fill, look.outline);
+      return;
+    }
+  }
+  draw.Clear();
+  AddGlyphEdges(draw, font.Outline(glyph), {quarters / 4, origin.y}, style);
+  RenderEdges(draw, canvas, look.fill, look.outline);
+}
+
 }  // namespace
 
-void TTextGraphic::RenderToCanvas(const TTextDrawParams& params, TTextCanvas& canvas, const TIntRect* limit) const {
-  TIntRect area = InkRect(*this, params);
+void TTextGraphic::RenderToCanvas(const TTextDrawParams& params, TTextCanvas& canvas, const TIntRect* limit,
+                                  int maxSide) const {
+  TIntRect area = InkRect(*this, params, std::clamp(maxSide, 0, kMaxCanvasSide));
   if (limit) area = Intersect(area, *limit);
   canvas.Reset(area);
   if (area.w <= 0 || area.h <= 0) return;
@@ -148,12 +171,9 @@ void TTextGraphic::RenderToCanvas(const TTextDrawParams& params, TTextCanvas& ca
       TRunLook look = LookOf(run, params);
       for (size_t i = run.firstGlyph; i < run.firstGlyph + run.glyphCount; ++i) {
         const TPlacedGlyph& g = line.glyphs[i];
-        const auto& outline = run.font->Outline(*g.glyph);
-        if (outline.empty()) continue;
-        draw.Clear();
-        AddGlyphEdges(draw, outline, GlyphOrigin(line, run, g, top, params),
-                      GlyphStyleOf(run, look, g.glyph->drawScale, params));
-        RenderEdges(draw, canvas, look.fill, look.outline);
+        if (run.font->Outline(*g.glyph).empty()) continue;
+        DrawGlyph(draw, canvas, *run.font, *g.glyph, GlyphOrigin(line, run, g, top, params),
+                  GlyphStyleOf(run, look, g.glyph->drawScale, params), look);
       }
       if (run.underline && run.glyphCount) {
         draw.Clear();

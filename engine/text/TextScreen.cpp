@@ -74,9 +74,7 @@ void TTextGraphic::DrawOnScreen(TRenderer& renderer, const TTextDrawParams& para
     local.position = {key.quarterX / 4.0f, key.quarterY / 4.0f};
     local.alpha = 1;  // the quad's vertex colour carries the alpha
     TTextCanvas canvas;
-    TIntRect limit{-device->MaxTextureSize() / 2, -device->MaxTextureSize() / 2, device->MaxTextureSize(),
-                   device->MaxTextureSize()};
-    RenderToCanvas(local, canvas, &limit);
+    RenderToCanvas(local, canvas, nullptr, device->MaxTextureSize());
     cache.area = canvas.Area();
     if (canvas.Width() <= 0 || canvas.Height() <= 0) {
       cache.texture.reset();

@@ -32,14 +32,15 @@ class GoldenText : public ::testing::Test {
     TSettings::Instance().ClearForTests();
   }
 
-  // Draws the text in replace mode into a transparent picture of the box's size.
+  // Draws the text (blend mode) over an opaque background of the box's size, so that the comparison
+  // sees colours as they show and not the colour of nearly transparent pixels.
   static TRgbaImage Render(TTextGraphic& text, float lineSpacing = 0) {
     TRgbaImage image;
     image.width = text.BoxWidth();
     image.height = text.BoxHeight();
-    image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : (i % 4 == 2 ? 224 : 240);
     TPixelTarget target{image.pixels.data(), image.width, image.height, image.width * 4};
-    text.SetReplaceMode();
     text.Draw({0, 0}, 1.0e9f, 1, lineSpacing, 1, &target);
     return image;
   }

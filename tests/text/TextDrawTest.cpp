@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/RenderDevice.h"
 #include "engine/core/Renderer.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/StatisticsOverlay.h"
 #include "tests/text/TextFixture.h"
 
@@ -203,4 +204,18 @@ TEST_F(TextTest, StatisticsOverlayDrawsThroughTheRenderer) {
   EXPECT_EQ(device->drawCalls, 1);
   ASSERT_NE(device->lastTexture, nullptr);
   EXPECT_GT(device->lastTexture->Height(), 40);  // four lines of text
+}
+
+TEST_F(TextTest, CachedGlyphsDrawLikeFreshOnes) {
+  auto text = Make("<b>ab</b> <i>ab</i> <outline>ab</outline> ab", 1000);
+  auto render = [&](TPoint at) {
+    TTextCanvas canvas;
+    text->RenderToCanvas({at}, canvas);
+    return std::vector<uint8_t>(canvas.Pixels(), canvas.Pixels() + canvas.Width() * canvas.Height() * 4);
+  };
+  TGlyphCache::Instance().Clear();
+  std::vector<uint8_t> fresh = render({0.3f, 0.6f});
+  EXPECT_GT(TGlyphCache::Instance().Bytes(), 0u);
+  EXPECT_EQ(render({0.3f, 0.6f}), fresh);
+  EXPECT_EQ(render({7.3f, 11.6f}), fresh);  // moved by whole pixels: the same picture, moved
 }
