@@ -165,7 +165,6 @@ class TDialectTranslator::Parser {
   void TestThenBlock();
   void WhileStatement(int line);
   void ForStatement(int line);
-  void ForBody(int loop);
   void RepeatStatement(int line);
   void FunctionStatement(int line);
   void LocalStatement();
@@ -185,7 +184,7 @@ class TDialectTranslator::Parser {
   void NameReference(const TToken& token);
 
   // --- loops ---
-  int OpenLoop(uint32_t bodyStart, bool isRepeat);
+  int OpenLoop(uint32_t bodyStart);
   void CloseLoop(int loop);
   void ResolveJump(const Jump& jump, Loop& target, std::string& bodyLocals);
   std::string FlagName(const Loop& loop, bool isContinue) const;
@@ -506,17 +505,12 @@ void TDialectTranslator::Parser::WhileStatement(int line) {
   Expression();
   uint32_t bodyStart = current_.end;
   Check(TTok::Do);
-  int loop = OpenLoop(bodyStart, false);
+  int loop = OpenLoop(bodyStart);
   Block();
   loops_[loop].closeStart = current_.start;
   CheckMatch(TTok::End, TTok::While, line);
   loops_[loop].loopEnd = lastEnd_;
   CloseLoop(loop);
-}
-
-void TDialectTranslator::Parser::ForBody(int loop) {
-  Block();
-  loops_[loop].closeStart = current_.start;
 }
 
 void TDialectTranslator::Parser::ForStatement(int line) {
@@ -549,8 +543,9 @@ void TDialectTranslator::Parser::ForStatement(int line) {
   }
   uint32_t bodyStart = current_.end;
   Check(TTok::Do);
-  int loop = OpenLoop(bodyStart, false);
-  ForBody(loop);
+  int loop = OpenLoop(bodyStart);
+  Block();
+  loops_[loop].closeStart = current_.start;
   CheckMatch(TTok::End, TTok::For, line);
   loops_[loop].loopEnd = lastEnd_;
   CloseLoop(loop);
@@ -560,7 +555,7 @@ void TDialectTranslator::Parser::ForStatement(int line) {
 void TDialectTranslator::Parser::RepeatStatement(int line) {
   uint32_t bodyStart = current_.end;
   Advance();
-  int loop = OpenLoop(bodyStart, true);
+  int loop = OpenLoop(bodyStart);
   EnterBlock();  // the body's scope lasts through the condition
   repeatContexts_.push_back({loop, blockDepth_, functionDepth_, {}, {}});
   loops_[loop].repeatContext = static_cast<int>(repeatContexts_.size()) - 1;
@@ -740,7 +735,7 @@ void TDialectTranslator::Parser::JumpStatement() {
   jumps_.push_back(jump);
 }
 
-int TDialectTranslator::Parser::OpenLoop(uint32_t bodyStart, bool) {
+int TDialectTranslator::Parser::OpenLoop(uint32_t bodyStart) {
   Loop loop;
   loop.bodyStart = bodyStart;
   loop.id = static_cast<int>(loops_.size());
