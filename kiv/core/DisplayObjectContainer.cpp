@@ -97,14 +97,17 @@ bool DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
   size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
   child->parent_ = this;
+  LifeWatch added(child->Life());
   child->OnAdded();
-  if (!self.Alive()) return true;
+  if (!self.Alive() || !added.Alive()) return true;
   if (Stage* stage = GetStage()) NotifyAddedToStage(*child, *stage);
   return true;
 }
 
 void DisplayObjectContainer::NotifyAddedToStage(DisplayObject& object, Stage& stage) {
+  LifeWatch alive(object.Life());
   object.OnAddedToStage(&stage);
+  if (!alive.Alive()) return;
   if (DisplayObjectContainer* container = object.AsContainer()) {
     ChildWalk walk(*container, ChildWalk::kFrontToBack);
     while (DisplayObject* child = walk.Next()) NotifyAddedToStage(*child, stage);
@@ -115,7 +118,9 @@ void DisplayObjectContainer::NotifyRemovedFromStage(DisplayObject& object, Stage
   stage.ForgetObject(object);
   DisplayObjectContainer* container = object.AsContainer();
   if (container) container->StopDrag();
+  LifeWatch alive(object.Life());
   object.OnRemovedFromStage(&stage);
+  if (!alive.Alive()) return;
   if (container) {
     ChildWalk walk(*container, ChildWalk::kFrontToBack);
     while (DisplayObject* child = walk.Next()) NotifyRemovedFromStage(*child, stage);

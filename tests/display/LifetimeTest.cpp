@@ -166,3 +166,32 @@ TEST(TreeLifetime, StageNotificationsReachDescendants) {
   EXPECT_EQ(leaf->log, (std::vector<std::string>{"onadded", "added", "removed"}));
   delete branch;
 }
+
+namespace {
+
+class LeavesWithTheStage : public Box {
+ public:
+  using Box::Box;
+  void OnRemovedFromStage(Stage*) override { delete this; }
+};
+
+class GoneOnArrival : public Group {
+ public:
+  void OnAdded() override { delete this; }
+};
+
+}  // namespace
+
+TEST(TreeLifetime, ObjectsDeletedByTheirOwnNotifications) {
+  Stage stage;
+  auto* branch = new Group();
+  branch->AddChild(new LeavesWithTheStage("a"));
+  branch->AddChild(new Box("b"));
+  stage.AddChild(branch);
+  EXPECT_TRUE(stage.RemoveChild(branch));
+  EXPECT_EQ(branch->ChildCount(), 1);
+  delete branch;
+
+  EXPECT_TRUE(stage.AddChild(new GoneOnArrival()));
+  EXPECT_EQ(stage.ChildCount(), 0);
+}
