@@ -1,3 +1,4 @@
+// Layout: characters, wrapping, breaks and line placement (tags are in TextLayoutTags.cpp).
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Markup.h"
+#include "engine/text/TextLayouter.h"
 #include "engine/text/Utf8.h"
 
 namespace Lanternkit {
@@ -13,94 +15,7 @@ float RunScale(const TMiniVecFont& font, int size) {
   return 0.8f * static_cast<float>(size) * 4.0f / (font.Ascent() + font.Descent());
 }
 
-namespace {
-
-constexpr size_t kMaxStackEntries = 32;
-constexpr uint32_t kSoftHyphen = 0xAD;
-constexpr int kDefaultOutlineWidth = 2;
-const TColor kDefaultOutlineColor{0, 0, 0, 1};
-
-struct TFontEntry {
-  TString face;
-  int size = 0;
-  TColor color;
-  std::shared_ptr<TMiniVecFont> font;
-};
-
-struct TStyle {
-  std::vector<TFontEntry> fonts;  // bottom: the object's own face, size and colour
-  std::vector<int> alignments;    // bottom: left
-  bool bold = false, italic = false, underline = false;
-  TColor outlineColor = kDefaultOutlineColor;
-  int outlineWidth = 0;
-  TString linkId;
-  TColor color;
-};
-
-// A place where the line may be broken, with what is needed to go back there.
-struct TBreakPoint {
-  bool valid = false;
-  size_t resume = 0;  // where the next line starts
-  float x = 0, carry = 0;
-  size_t runCount = 0, glyphCount = 0;
-  size_t lastRunGlyphCount = 0;
-  float lastRunEndX = 0;
-  int lastRunLastChar = -1;
-  float tagSize = 0;
-  bool hasContent = false;
-  std::shared_ptr<const TStyle> style;
-};
-
-class TLayouter {
- public:
-  explicit TLayouter(const TLayoutInput& input);
-  TLayoutResult Run();
-
- private:
-  enum class Placement { Placed, Skipped, LineEndedAfter, LineEndedBefore, BrokeAtRememberedBreak };
-
-  void ApplyTag(const TMarkupTag& tag);
-  Placement PlaceCharacter(uint32_t cp, size_t at, int length);
-  void AppendGlyph(const TGlyph* glyph, const std::shared_ptr<TMiniVecFont>& font, bool fallback, float scale,
-                   float x, float newX, float carry, size_t at, int length);
-  void RememberBreak(TBreakPoint& point, size_t resume);
-  void BreakAt(const TBreakPoint& point, bool hyphen);
-  void EndLine(bool byAlignmentTag = false, float widthOverride = -1);
-  void StartLine(bool afterAlignmentTag);
-  void MarkTag() {
-    tagSize_ = std::max(tagSize_, static_cast<float>(style_.fonts.back().size));
-    hasContent_ = true;
-  }
-  void StyleChanged() {
-    ++styleVersion_;
-    needNewRun_ = true;
-  }
-  void PlaceLine(TTextLine& line) const;
-  static void MeasureInk(TTextLine& line);
-
-  const TLayoutInput& in_;
-  std::string_view text_;
-  TLayoutResult result_;
-  std::shared_ptr<TMiniVecFont> fallback_;
-  TStyle style_;
-  int styleVersion_ = 0;
-  std::shared_ptr<const TStyle> snapshot_;
-  int snapshotVersion_ = -1;
-  bool alignmentTagSeen_ = false;
-  bool reportedNoFont_ = false;
-
-  size_t pos_ = 0;
-  size_t noClosingBracketFrom_ = std::string_view::npos;
-  std::shared_ptr<TTextLine> line_;
-  float x_ = 0, carry_ = 0;
-  float tagSize_ = 0, pad_ = 0;
-  bool hasContent_ = false;
-  bool needNewRun_ = true;
-  bool afterTab_ = false;
-  int pendingTab_ = -1;
-  bool lineAfterAlignment_ = false;
-  TBreakPoint space_, hyphen_;
-};
+namespace TextLayoutDetail {
 
 TLayouter::TLayouter(const TLayoutInput& input) : in_(input), text_(input.text) {
   TFontEntry bottom{input.face.empty() ? TString(kBuiltinFontFace) : input.face, std::max(input.size, 0), input.color,
@@ -161,99 +76,6 @@ TLayoutResult TLayouter::Run() {
   }
   if (hasContent_ || !line_->glyphs.empty()) EndLine();
   return std::move(result_);
-}
-
-void TLayouter::ApplyTag(const TMarkupTag& tag) {
-  const std::string& t = tag.text;
-  std::string value;
-  switch (tag.kind) {
-    case TTagKind::Break: {
-      int pad = 0;
-      if (FindIntAttribute(t, "pad", pad)) pad_ += static_cast<float>(pad);
-      MarkTag();
-      EndLine();
-      return;
-    }
-    case TTagKind::ParagraphEnd:
-      MarkTag();
-      EndLine();
-      return;
-    case TTagKind::Link:
-      style_.linkId = FindAttribute(t, "id", value) ? value : TString();
-      if (FindAttribute(t, "color", value)) ParseColor(value, false, style_.color);
-      break;
-    case TTagKind::LinkEnd:
-      style_.linkId.clear();
-      style_.color = style_.fonts.back().color;
-      break;
-    case TTagKind::Bold: style_.bold = true; break;
-    case TTagKind::BoldEnd: style_.bold = false; break;
-    case TTagKind::Italic: style_.italic = true; break;
-    case TTagKind::ItalicEnd: style_.italic = false; break;
-    case TTagKind::Underline: style_.underline = true; break;
-    case TTagKind::UnderlineEnd: style_.underline = false; break;
-    case TTagKind::Cursor:
-      result_.cursor = {true, result_.lines.size(), x_, style_.fonts.back().size, style_.color};
-      break;
-    case TTagKind::Center:
-    case TTagKind::Left:
-    case TTagKind::Right:
-      if (style_.alignments.size() < kMaxStackEntries)
-        style_.alignments.push_back(tag.kind == TTagKind::Center ? 1 : tag.kind == TTagKind::Left ? 0 : 2);
-      alignmentTagSeen_ = true;
-      EndLine(true);
-      return;
-    case TTagKind::CenterEnd:
-    case TTagKind::LeftEnd:
-    case TTagKind::RightEnd:
-      if (style_.alignments.size() > 1) style_.alignments.pop_back();
-      alignmentTagSeen_ = true;
-      EndLine(true);
-      return;
-    case TTagKind::Font: {
-      if (style_.fonts.size() >= kMaxStackEntries) break;
-      TFontEntry entry = style_.fonts.back();
-      int size = 0;
-      if (FindIntAttribute(t, "size", size)) entry.size = std::max(size, 0);
-      if (FindAttribute(t, "color", value)) ParseColor(value, true, entry.color);
-      if (FindAttribute(t, "face", value) && value != entry.face) {
-        entry.face = value.empty() ? TString(kBuiltinFontFace) : value;
-        entry.font = TFontCache::Instance().Get(entry.face);
-      }
-      style_.fonts.push_back(std::move(entry));
-      style_.color = style_.fonts.back().color;
-      break;
-    }
-    case TTagKind::FontEnd:
-      if (style_.fonts.size() > 1) style_.fonts.pop_back();
-      style_.color = style_.fonts.back().color;
-      break;
-    case TTagKind::Outline: {
-      int width = kDefaultOutlineWidth;
-      FindIntAttribute(t, "size", width);
-      style_.outlineWidth = std::max(width, 0);
-      style_.outlineColor = kDefaultOutlineColor;
-      if (FindAttribute(t, "color", value)) ParseColor(value, false, style_.outlineColor);
-      break;
-    }
-    case TTagKind::OutlineEnd:
-      style_.outlineWidth = 0;
-      style_.outlineColor = kDefaultOutlineColor;
-      break;
-    case TTagKind::Tab: {
-      int position = 0;
-      if (!FindIntAttribute(t, "pos", position)) break;
-      x_ = static_cast<float>(position) * 4;
-      carry_ = 0;
-      afterTab_ = true;
-      pendingTab_ = position;
-      break;
-    }
-    case TTagKind::Unknown:
-      return;
-  }
-  StyleChanged();
-  MarkTag();
 }
 
 TLayouter::Placement TLayouter::PlaceCharacter(uint32_t cp, size_t at, int length) {
@@ -469,8 +291,8 @@ void TLayouter::MeasureInk(TTextLine& line) {
   line.inkRight = right;
 }
 
-}  // namespace
+}  // namespace TextLayoutDetail
 
-TLayoutResult LayOutText(const TLayoutInput& input) { return TLayouter(input).Run(); }
+TLayoutResult LayOutText(const TLayoutInput& input) { return TextLayoutDetail::TLayouter(input).Run(); }
 
 }  // namespace Lanternkit
