@@ -116,16 +116,17 @@ def palm_leaf(ox, oy, angle, length, droop, width, line=2.5, serrate=True, colou
 def palm_crown(cx, cy, size, sway=0.0, line=2.5, seed=1, leaves=None):
     """A crown of fronds around (cx, cy); sway (-1..1) tilts and bends every frond the same way."""
     rng = random.Random(seed)
-    leaves = leaves or [(-168, 1.0), (-130, 0.95), (-50, 0.95), (-12, 1.0), (165, 0.78), (15, 0.78),
-                        (-90, 0.55)]
+    leaves = leaves or [(-100, 0.7), (-76, 0.68), (-168, 1.0), (-130, 0.95), (-50, 0.95), (-12, 1.0),
+                        (165, 0.78), (15, 0.78)]
     back, front = [], []
     for ang, k in leaves:
         length = size * k * (0.92 + rng.random() * 0.12)
         droop = size * 0.62 * k * (0.9 + rng.random() * 0.2)
+        droop *= 0.4 + 0.6 * abs(math.cos(math.radians(ang)))     # fronds that reach up bend less
         a = ang + sway * 9 * (1.2 if -100 < ang < -80 else 1)
         d = droop * (1 + sway * 0.12 * (1 if math.cos(math.radians(ang)) > 0 else -1))
         leaf = palm_leaf(cx, cy, a, length, d, size * 0.2 * (0.9 + 0.2 * k), line=line)
-        (back if ang in (155, 25) or ang > 100 else front).append(leaf)
+        (back if ang > 100 or -110 < ang < -70 else front).append(leaf)
     nuts = g(circle(cx - 7, cy + 7, size * 0.075, fill="trunk_dark", **outlined(line * 0.8)),
              circle(cx + 6, cy + 8, size * 0.075, fill="trunk_dark", **outlined(line * 0.8)),
              circle(cx, cy + 2, size * 0.075, fill=lighten("trunk_dark", 0.15), **outlined(line * 0.8)))

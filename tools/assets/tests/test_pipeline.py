@@ -1,0 +1,142 @@
+"""Checks of the content pipeline's own pieces (run: python3 -B -m unittest discover tools/assets/tests).
+
+The full byte-for-byte check of the committed assets is tools/assets/check-assets-reproducible;
+these tests cover the parts whose faults would slip through it: the string-table format the engine
+scans, the score parser's rules, seeded synthesis and the loop folding.
+"""
+
+import os
+import random
+import re
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from sunreef_assets import art, sequencer, strings, synth  # noqa: E402
+
+
+def engine_rows(text):
+    """The engine's rule: per <Row, the first <Data element's text is the label, the next one the value."""
+    rows = {}
+    for row in text.split("<Row")[1:]:
+        cells = re.findall(r"<Data[^>]*>([^<]*)", row)
+        if cells:
+            rows[cells[0]] = cells[1] if len(cells) > 1 else ""
+    return rows
+
+
+def unescape(text):
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")
+
+
+class StringTableTest(unittest.TestCase):
+    def table(self, body):
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8") as f:
+            f.write(body)
+        self.addCleanup(os.remove, f.name)
+        return strings.read_table(f.name)
+
+    def test_rows_survive_the_engine_scan(self):
+        rows = self.table("# comment\n\nwelcome\tHi, %1%!\nmarkup\tPress <b>Enter</b> & go\nbreak\tone\\ntwo\n")
+        scanned = engine_rows(strings.to_spreadsheet_xml(rows))
+        self.assertEqual({k: unescape(v) for k, v in scanned.items()},
+                         {"welcome": "Hi, %1%!", "markup": "Press <b>Enter</b> & go", "break": "one\ntwo"})
+
+    def test_table_errors(self):
+        cases = [("same\ta\nsame\tb\n", "already defined"), ("no tab here\n", "label<TAB>text"),
+                 ("bad label\tx\n", "may only use"), ("pct\t50% off\n", "unmatched")]
+        for body, message in cases:
+            with self.subTest(body=body), self.assertRaises(SystemExit) as caught:
+                self.table(body)
+            self.assertIn(message, str(caught.exception))
+
+    def test_committed_table_is_valid(self):
+        path = os.path.join(os.path.dirname(__file__), "..", "..", "..", "content", "strings", "labels.tsv")
+        labels = dict(strings.read_table(path))
+        for needed in ("windowtitle", "welcome", "Next", "Previous", "Skip", "End", "rb_right", "rb_wrong"):
+            self.assertIn(needed, labels)
+
+
+SCORE = """
+tempo 120
+steps 4
+beats 4
+instrument lead steel
+instrument drum kick
+pattern p 1
+lead  F#4 - . . C4:maj - - - . . . . . . . .   # a sharp is a note, this is a comment
+drum  x . . . X . . . o . . . . . . .
+section s 2 p
+song s
+"""
+
+
+class ScoreTest(unittest.TestCase):
+    def test_events_of_a_pattern(self):
+        score = sequencer.parse(SCORE)
+        evs, steps = sequencer.events(score)
+        self.assertEqual(steps, 32)
+        lead = [e for e in evs if e[0] == "lead"]
+        self.assertEqual([(e[1], e[2], len(e[3])) for e in lead], [(0, 2, 1), (4, 4, 3), (16, 2, 1), (20, 4, 3)])
+        self.assertAlmostEqual(lead[0][3][0], 369.994, places=2)
+        drums = [(e[1], e[4]) for e in evs if e[0] == "drum"][:3]
+        self.assertEqual(drums, [(0, 0.8), (4, 1.0), (8, 0.5)])
+
+    def test_score_errors(self):
+        cases = [(SCORE.replace("x . . . X", "x . . X"), "expected 16"),
+                 (SCORE.replace("section s 2 p", "pattern q 2\ndrum " + "x " * 32 + "\nsection s 3 q"),
+                  "does not divide"),
+                 (SCORE.replace("instrument drum kick", "instrument drum tuba"), "SYNTH one of"),
+                 (SCORE.replace("song s", "song t"), "unknown section")]
+        for text, message in cases:
+            with self.subTest(message=message), self.assertRaises(sequencer.ScoreError) as caught:
+                sequencer.parse(text)
+            self.assertIn(message, str(caught.exception))
+
+    def test_committed_scores_parse(self):
+        folder = os.path.join(os.path.dirname(__file__), "..", "..", "..", "content", "audio", "music")
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".score"):
+                with self.subTest(score=name), open(os.path.join(folder, name), encoding="utf-8") as f:
+                    score = sequencer.parse(f.read(), name)
+                    self.assertTrue(score.meta["output"].startswith("audio/bg/"))
+
+
+class SynthTest(unittest.TestCase):
+    def test_noise_instruments_repeat_with_the_same_seed(self):
+        for name in ("snare", "hat", "clap", "uke"):
+            with self.subTest(instrument=name):
+                a = synth.INSTRUMENTS[name](220.0, 0.1, 0.8, 8000, random.Random(5))
+                b = synth.INSTRUMENTS[name](220.0, 0.1, 0.8, 8000, random.Random(5))
+                self.assertEqual(a, b)
+                self.assertTrue(all(abs(x) < 4 for x in a))
+
+    def test_note_names(self):
+        self.assertAlmostEqual(synth.note_freq("A4"), 440.0)
+        self.assertAlmostEqual(synth.note_freq("Bb3"), synth.note_freq("A#3"))
+        self.assertAlmostEqual(synth.note_freq("C5") / synth.note_freq("C4"), 2.0)
+
+
+class SheetTest(unittest.TestCase):
+    def test_sheet_xml_lists_every_frame(self):
+        with tempfile.TemporaryDirectory() as out:
+            sink = art.ArtSink(out, os.path.join(out, "svg"))
+            sink.sheet("ui/t/anim", ["<g/>"] * 5, 100, 50, (50, 40), 70, columns=2)
+            root = ET.parse(os.path.join(out, "ui/t/anim.xml")).getroot()
+        self.assertEqual(root.tag, "sequence")
+        self.assertEqual(root.find("img").get("name"), "anim_sheet.png")
+        frames = [(int(f.get("x")), int(f.get("y"))) for f in root.find("framelist")]
+        self.assertEqual(frames, [(0, 0), (100, 0), (0, 50), (100, 50), (0, 100)])
+        self.assertIn("frames{1,2,3,4,5}", root.find("script").text)
+
+    def test_oversized_sheet_is_refused(self):
+        with tempfile.TemporaryDirectory() as out, self.assertRaises(SystemExit):
+            art.ArtSink(out, out).sheet("big", ["<g/>"] * 3, 600, 600, (0, 0), 50, columns=3)
+
+
+if __name__ == "__main__":
+    unittest.main()
