@@ -80,6 +80,7 @@ void TSlider::Post(int type) {
 
 bool TSlider::OnMouseDown(TWindowPoint point) {
   if (!IsEnabled()) return false;
+  pressed_ = true;
   float along = static_cast<float>(horizontal_ ? point.x : point.y);
   float start = KnobStart();
   if (along >= start && along < start + KnobLength()) {
@@ -117,13 +118,17 @@ bool TSlider::OnMouseMove(TWindowPoint point) {
 }
 
 bool TSlider::OnMouseUp(TWindowPoint) {
-  if (!dragging_) return false;
-  dragging_ = false;
-  Post(kSliderMouseUp);
+  if (!pressed_) return false;
+  pressed_ = false;
+  if (dragging_) {
+    dragging_ = false;
+    Post(kSliderMouseUp);
+  }
   return true;
 }
 
 void TSlider::OnMouseLeave() {
+  pressed_ = false;
   if (dragging_) {
     dragging_ = false;
     Post(kSliderMouseUp);

@@ -44,7 +44,7 @@ class TSlider : public TWindow {
   std::shared_ptr<TTexture> railTop_, railMid_, railBottom_, knob_, knobOver_;
   float value_ = 0, scale_ = 1, grab_ = 0;
   int yOffset_ = 0;
-  bool horizontal_ = false, dragging_ = false, knobHover_ = false;
+  bool horizontal_ = false, dragging_ = false, knobHover_ = false, pressed_ = false;
 };
 
 }  // namespace Lanternkit

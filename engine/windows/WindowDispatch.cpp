@@ -57,6 +57,8 @@ void TWindowManager::Dispatch(const TEvent& event) {
   }
   if (IsMouseKind(event.kind)) {
     DispatchMouse(event);
+    // The capture lasts until the release has been delivered.
+    if (event.kind == EV_MOUSE_UP) captured_ = false;
   } else if (event.kind == EV_MOUSE_LEAVE) {
     TModalWindow* top = GetTopModal();
     std::vector<TWindowRef> tracked;
@@ -78,7 +80,6 @@ void TWindowManager::Dispatch(const TEvent& event) {
 void TWindowManager::DispatchMouse(const TEvent& event) {
   const TWindowPoint screen{event.x, event.y};
   if (event.kind == EV_MOUSE_DOWN) captured_ = true;
-  if (event.kind == EV_MOUSE_UP) captured_ = false;
   TModalWindow* top = GetTopModal();
 
   // 1. Tracking windows; a window the mouse left gets OnMouseLeave and leaves the list.
