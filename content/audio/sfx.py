@@ -50,6 +50,13 @@ def ui_hover(rate, rng):
     return s.fade_tail(tick, rate)
 
 
+def volume_sample(rate, rng):
+    """Played while the effects slider moves: a short, pleasant marimba-and-bell 'ping'."""
+    out = s.inst_marimba(s.note_freq("E5"), 0.1, 0.9, rate, rng)
+    s.add_into(out, s.scale(s.inst_bell(s.note_freq("E6"), 0.1, 0.5, rate, rng), 0.4))
+    return s.fade_tail(out[:_at(0.5, rate)], rate, 0.08)
+
+
 def station_click(rate, rng):
     """Choosing a station: a two-step wooden tock, friendlier than a plain click."""
     a = s.mul(s.pitch_env_sine(_at(0.08, rate), rate, 900, 640, 0.01), s.exp_decay(_at(0.08, rate), rate, 0.03))
@@ -227,6 +234,7 @@ def drum_miss(rate, rng):
 SOUNDS = {
     "audio/fx/sr_ui_click.ogg": Recipe(ui_click, ROOM, -3),
     "audio/fx/sr_ui_hover.ogg": Recipe(ui_hover, [], -12),
+    "audio/fx/sr_ui_sample.ogg": Recipe(volume_sample, ROOM, -3),
     "audio/fx/sr_station_click.ogg": Recipe(station_click, ROOM, -4),
     "audio/fx/sr_customer_tip.ogg": Recipe(coin, ROOM, -2),
     "audio/fx/sr_item_deliver.ogg": Recipe(star, HALL, -3),
