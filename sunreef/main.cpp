@@ -4,29 +4,19 @@
 #include <vector>
 
 #include "engine/core/EngineContext.h"
-#include "engine/core/EngineTime.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/EngineStart.h"
+#include "engine/windows/WindowManager.h"
 
 namespace {
 
+// The event loop: every event goes to the window manager, which also draws the frames.
 int GameMain(Lanternkit::TEngineContext& context, const std::string&) {
   using namespace Lanternkit;
-  int lastDraw = -1000;
   TEvent event;
   while (context.GetEvent(event)) {
     if (event.kind == EV_QUIT || event.kind == EV_CLOSE) break;
-    int now = context.GetTime();
-    if (event.kind == EV_IDLE && now - lastDraw >= 12) {
-      lastDraw = now;
-      TRenderer* renderer = context.Renderer();
-      if (renderer->BeginDraw()) {
-        renderer->Begin2d();
-        renderer->Clear({0.06f, 0.36f, 0.52f, 1});
-        renderer->End2d();
-        renderer->EndDraw();
-      }
-    }
+    if (context.windowManager) context.windowManager->Dispatch(event);
   }
   return 0;
 }

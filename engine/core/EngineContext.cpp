@@ -100,7 +100,9 @@ bool TEngineContext::SetDisplayMode(int width, int height, bool fullScreen) {
   width_ = width;
   height_ = height;
   viewportScale_ = 1.0f;
-  return platform_ ? platform_->SetDisplayMode(width, height, fullScreen) : false;
+  bool ok = platform_ ? platform_->SetDisplayMode(width, height, fullScreen) : false;
+  if (onDisplayMode) onDisplayMode(width, height);
+  return ok;
 }
 
 bool TEngineContext::IsFullScreen() const { return platform_ && platform_->IsFullScreen(); }

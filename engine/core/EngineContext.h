@@ -85,6 +85,9 @@ class TEngineContext {
   std::function<void()> onIdle;
   std::function<void()> onRestoreAssets;
   std::function<void(bool active)> onActivate;
+  // Called after every SetDisplayMode with the new size (the window manager makes or sizes its root
+  // screen window here).
+  std::function<void(int width, int height)> onDisplayMode;
 
   bool IsActive() const { return active_; }
 

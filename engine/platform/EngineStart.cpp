@@ -20,6 +20,8 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/StatisticsOverlay.h"
+#include "engine/windows/WindowManager.h"
+#include "engine/windows/WindowScript.h"
 #include "engine/xml/XmlNode.h"
 
 namespace Lanternkit {
@@ -138,11 +140,15 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
              (static_cast<uint32_t>(std::rand()) >> 3);
     context.Random().SeedByArray(key, 4);
   }
+  // Windows: the window manager and the main window script it owns.
+  auto windows = std::make_unique<TWindowManager>();
+  context.windowManager = windows.get();
+  windows->SetScript(std::make_unique<TWindowScript>(windows.get()));
   ReadSettingsFile();
   TFileIndex::Instance().Build(folders);
   context.assetManager = &TAssetManager::Instance();
   context.stringTable = &TStringTable::Instance();
-  TStringTable::Instance().LoadStartupTables();
+  windows->SetStringTablePresent(TStringTable::Instance().LoadStartupTables());
   LogPrintf("%s, version %s.", gameName.c_str(), SUNREEF_VERSION_TEXT);
   SetSetting("gamename", gameName);
   SetSetting("version", SUNREEF_VERSION_TEXT);
@@ -175,6 +181,9 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   context.SetPlatform(std::move(platform));
   context.SetRenderer(std::move(renderer));
   context.onRestoreAssets = [] { TAssetManager::Instance().RestoreAll(); };
+  // The root screen window follows the display mode (the window opened at its first one).
+  context.onDisplayMode = [manager = windows.get()](int width, int height) { manager->EnsureScreen(width, height); };
+  windows->EnsureScreen(context.Width(), context.Height());
 
   // Sound: the game goes on silently when no audio device opens.
   auto sound = std::make_unique<TSoundManager>();
@@ -190,7 +199,10 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   int result = gameMain(context, gOptions.commandLine);
   if (context.ExitCode() != 0 && result == 0) result = context.ExitCode();
 
-  // 12. Shut down: the sound thread first, then the rest with the context.
+  // 12. Shut down: the windows (and the sounds and textures they hold), the sound thread, then the
+  // rest with the context.
+  context.onDisplayMode = nullptr;
+  windows.reset();
   context.onIdle = nullptr;
   context.onActivate = nullptr;
   context.soundManager = nullptr;
