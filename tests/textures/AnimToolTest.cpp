@@ -81,7 +81,7 @@ TEST_F(AnimTool, ConvertAndInfo) {
   std::string script = dir_ / "walk.lua";
   TestSupport::WriteFileBytes(script, "function DoAnim()\n  frames{4,3,2,1};\nend\n");
   std::string base = dir_ / "walk";
-  ASSERT_EQ(RunTool("anim sheet " + base + frames_ + " --script " + script), 0);
+  ASSERT_EQ(RunTool("anim sheet " + base + ".xml" + frames_ + " --script " + script), 0) << "the .xml is dropped";
   ASSERT_EQ(RunTool("anim convert " + base + ".xml " + base + ".anm"), 0);
   ASSERT_EQ(RunTool("anim convert " + base + ".anm " + base + "2.xml"), 0);
   EXPECT_EQ(TestSupport::ReadFileBytes(base + ".xml"), TestSupport::ReadFileBytes(base + "2.xml"));

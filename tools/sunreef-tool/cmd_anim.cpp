@@ -120,6 +120,8 @@ int RunSheet(const SunreefTool::Args& args) {
     }
   }
   if (out.empty() || inputs.empty()) return Usage();
+  // "walk.xml" or "walk.png" as the base name means "walk".
+  if (std::string ext = ExtensionOf(out); ext == "xml" || ext == "png") out.resize(out.size() - 4);
   options.name = fs::path(out).filename().string();
   if (options.name.empty()) return Usage();
 
