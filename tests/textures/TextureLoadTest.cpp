@@ -109,7 +109,12 @@ TEST_F(TextureLoad, AlphaDecision) {
 
 TEST_F(TextureLoad, SizeLimitAndPlainImages) {
   AddAsset("big.png", EncodePng(Solid(1500, 4, 0xff112233u), false));
+  AddAsset("edge.png", EncodePng(Solid(1024, 4, 0xff112233u), false));
+  AddAsset("over.png", EncodePng(Solid(4, 1025, 0xff112233u), false));
+  EXPECT_TRUE(TTexture::Get("edge.png")) << "1024 is still allowed";
   TestSupport::LogCapture log;
+  EXPECT_FALSE(TTexture::Get("over.png"));
+  log.Clear();
   EXPECT_FALSE(TTexture::Get("big.png"));
   EXPECT_FALSE(TTexture::GetSimple("big.png")) << "simple images keep the limit; only slow ones are free of it";
   EXPECT_EQ(log.Lines().size(), 2u);
