@@ -152,7 +152,7 @@ int TStringTable::LoadBytes(std::string_view bytes) {
 
 bool TStringTable::Load(const TString& fileName) {
   std::string bytes;
-  if (!ReadWholeFile(fileName, bytes)) return false;
+  if (!ReadWholeFile(fileName, bytes, false, TPathTrust::Data, kZxmlMaxTextSize)) return false;
   if (LoadBytes(bytes) < 0) {
     LogPrintf("String table %s: the compressed data does not decode", fileName.c_str());
     return false;

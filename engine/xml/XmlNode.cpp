@@ -8,13 +8,13 @@
 namespace Lanternkit {
 
 TXmlNode::~TXmlNode() {
-  // Frees the subtree without recursion, so that trees built by hand to any depth are safe to drop.
-  std::vector<std::unique_ptr<TXmlNode>> pending = std::move(children_);
-  while (!pending.empty()) {
-    std::unique_ptr<TXmlNode> node = std::move(pending.back());
-    pending.pop_back();
-    for (auto& child : node->children_) pending.push_back(std::move(child));
-    node->children_.clear();
+  // Grandchildren move up into this node's list before anything is freed, so that no destructor
+  // recurses: trees built by hand to any depth are safe to drop.
+  for (size_t i = 0; i < children_.size(); ++i) {
+    auto& grandchildren = children_[i]->children_;
+    if (grandchildren.empty()) continue;
+    for (auto& grandchild : grandchildren) children_.push_back(std::move(grandchild));
+    children_[i]->children_.clear();
   }
 }
 
@@ -26,6 +26,7 @@ void TXmlNode::AddText(const char* token, size_t length) {
 }
 
 void TXmlNode::AddAttribute(const TString& name, const TString& value, bool quoted) {
+  if (attributes_.empty()) attributes_.reserve(4);  // one allocation for the usual few
   attributes_.push_back({name, value, quoted});
 }
 
@@ -93,6 +94,7 @@ bool TXmlNode::NextAttribute(TString& name, TString& value) {
 }
 
 TXmlNode* TXmlNode::AddChild(const TString& name) {
+  if (children_.empty()) children_.reserve(4);
   children_.push_back(std::make_unique<TXmlNode>(name));
   return children_.back().get();
 }
