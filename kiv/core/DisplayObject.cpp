@@ -38,13 +38,15 @@ TPoint DisplayObject::GetWorldPosition() const {
   return {world.matrix.tx, world.matrix.ty};
 }
 
-void DisplayObject::SetScale(float sx, float sy) { SetAxisScale(record_.matrix, sx, sy); }
+void DisplayObject::SetScale(float sx, float sy) { SetAxisScale(record_.matrix, sx, sy, directions_); }
 
 TPoint DisplayObject::GetScale() const { return {XAxisLength(record_.matrix), YAxisLength(record_.matrix)}; }
 
-void DisplayObject::SetRotation(float degrees) { KIV::Core::SetRotation(record_.matrix, degrees * kDegreesToRadians); }
+void DisplayObject::SetRotation(float degrees) {
+  KIV::Core::SetRotation(record_.matrix, degrees * kDegreesToRadians, directions_);
+}
 
-float DisplayObject::GetRotation() const { return XAxisAngle(record_.matrix) * kRadiansToDegrees; }
+float DisplayObject::GetRotation() const { return XAxisAngle(record_.matrix, directions_) * kRadiansToDegrees; }
 
 void DisplayObject::SetVisible(bool visible) {
   visible_ = visible;

@@ -8,6 +8,7 @@
 #include "engine/core/Types.h"
 #include "kiv/core/DrawRecord.h"
 #include "kiv/core/LifeWatch.h"
+#include "kiv/core/MatrixAxes.h"
 #include "kiv/core/Object.h"
 
 namespace Lanternkit {
@@ -131,6 +132,7 @@ class DisplayObject : public Object {
 
   DisplayObjectContainer* parent_ = nullptr;
   DrawRecord record_;
+  AxisDirections directions_;  // kept for axes scaled to zero length
   bool visible_ = true;
   int zLayer_ = -1;
   std::unique_ptr<Tweening::Animator> animator_;

@@ -11,25 +11,27 @@ float YAxisAngle(const TMatrix2D& m) { return std::atan2(-m.c, m.d); }
 float XAxisLength(const TMatrix2D& m) { return std::sqrt(m.a * m.a + m.b * m.b); }
 float YAxisLength(const TMatrix2D& m) { return std::sqrt(m.c * m.c + m.d * m.d); }
 
-void SetAxisScale(TMatrix2D& m, float sx, float sy) {
-  float lx = XAxisLength(m);
-  if (lx > 0.0f) {
-    m.a = m.a / lx * sx;
-    m.b = m.b / lx * sx;
-  } else {
-    float angle = XAxisAngle(m);
-    m.a = sx * std::cos(angle);
-    m.b = sx * std::sin(angle);
-  }
-  float ly = YAxisLength(m);
-  if (ly > 0.0f) {
-    m.c = m.c / ly * sy;
-    m.d = m.d / ly * sy;
-  } else {
-    float angle = YAxisAngle(m);
-    m.c = -sy * std::sin(angle);
-    m.d = sy * std::cos(angle);
-  }
+namespace {
+
+// The present directions, falling back to the remembered ones for zero-length axes, and
+// remembered from now on.
+void UpdateDirections(const TMatrix2D& m, AxisDirections& directions) {
+  if (XAxisLength(m) > 0) directions.x = XAxisAngle(m);
+  if (YAxisLength(m) > 0) directions.y = YAxisAngle(m);
+}
+
+}  // namespace
+
+float XAxisAngle(const TMatrix2D& m, const AxisDirections& directions) {
+  return XAxisLength(m) > 0 ? XAxisAngle(m) : directions.x;
+}
+
+void SetAxisScale(TMatrix2D& m, float sx, float sy, AxisDirections& directions) {
+  UpdateDirections(m, directions);
+  m.a = sx * std::cos(directions.x);
+  m.b = sx * std::sin(directions.x);
+  m.c = -sy * std::sin(directions.y);
+  m.d = sy * std::cos(directions.y);
 }
 
 void SetXAxisAngle(TMatrix2D& m, float radians) {
@@ -44,9 +46,12 @@ void SetYAxisAngle(TMatrix2D& m, float radians) {
   m.d = length * std::cos(radians);
 }
 
-void SetRotation(TMatrix2D& m, float radians) {
-  SetYAxisAngle(m, YAxisAngle(m) + radians - XAxisAngle(m));
-  SetXAxisAngle(m, radians);
+void SetRotation(TMatrix2D& m, float radians, AxisDirections& directions) {
+  UpdateDirections(m, directions);
+  directions.y += radians - directions.x;
+  directions.x = radians;
+  SetYAxisAngle(m, directions.y);
+  SetXAxisAngle(m, directions.x);
 }
 
 void SetScaleThenRotation(TMatrix2D& m, float sx, float sy, float radians) {

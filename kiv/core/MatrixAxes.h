@@ -17,13 +17,21 @@ float YAxisAngle(const Lanternkit::TMatrix2D& m);
 float XAxisLength(const Lanternkit::TMatrix2D& m);
 float YAxisLength(const Lanternkit::TMatrix2D& m);
 
-// Axis lengths become sx and sy; a zero-length axis is rebuilt along its angle as computed above.
-void SetAxisScale(Lanternkit::TMatrix2D& m, float sx, float sy);
+// The directions of both axes (radians). A zero-length axis has no direction of its own, so the
+// last known one is remembered for it: scaling an object to 0 and back keeps its rotation.
+struct AxisDirections {
+  float x = 0, y = 0;
+};
+
+// Axis lengths become sx and sy, keeping their directions.
+void SetAxisScale(Lanternkit::TMatrix2D& m, float sx, float sy, AxisDirections& directions);
 // Turns one axis to the angle (radians), keeping its length.
 void SetXAxisAngle(Lanternkit::TMatrix2D& m, float radians);
 void SetYAxisAngle(Lanternkit::TMatrix2D& m, float radians);
 // Turns the x axis to the angle and the y axis by the same amount (skew is kept).
-void SetRotation(Lanternkit::TMatrix2D& m, float radians);
+void SetRotation(Lanternkit::TMatrix2D& m, float radians, AxisDirections& directions);
+// The x axis direction, or the remembered one when the axis has no length.
+float XAxisAngle(const Lanternkit::TMatrix2D& m, const AxisDirections& directions);
 
 // Scale (sx, sy) followed by a rotation (radians): rows (sx cos, sx sin) and (-sy sin, sy cos);
 // the translation is left as it is.

@@ -63,12 +63,31 @@ TEST(DisplayTransform, RotationKeepsScaleAndSkew) {
   EXPECT_NEAR(KIV::Core::YAxisAngle(m) * KIV::Core::kRadiansToDegrees, 75, 1e-3f);
 }
 
-TEST(DisplayTransform, ZeroScaleRebuildsAlongTheAxisAngle) {
-  Box box("b");
-  box.SetScale(0);
-  ExpectMatrix(box.GetMatrix(), 0, 0, 0, 0, 0, 0);
-  box.SetScale(2);
-  ExpectMatrix(box.GetMatrix(), 2, 0, 0, 2, 0, 0);
+TEST(DisplayTransform, ScalingToZeroAndBackKeepsTheDirection) {
+  struct Case {
+    const char* what;
+    float rotation;       // before scaling to zero
+    float turnWhileZero;  // 0: no SetRotation while collapsed
+    float a, b, c, d;     // after SetScale(2, 1)
+  };
+  const Case cases[] = {
+      {"unrotated", 0, 0, 2, 0, 0, 1},
+      {"rotated 90", 90, 0, 0, 2, -1, 0},
+      {"rotated 180", 180, 0, -2, 0, 0, -1},
+      {"turned while collapsed", 0, 90, 0, 2, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Box box("b");
+    box.SetRotation(c.rotation);
+    box.SetScale(0);
+    ExpectMatrix(box.GetMatrix(), 0, 0, 0, 0, 0, 0);
+    if (c.turnWhileZero != 0) box.SetRotation(c.turnWhileZero);
+    EXPECT_NEAR(std::remainder(box.GetRotation() - (c.turnWhileZero != 0 ? c.turnWhileZero : c.rotation), 360.0f), 0,
+                1e-3f);
+    box.SetScale(2, 1);
+    ExpectMatrix(box.GetMatrix(), c.a, c.b, c.c, c.d, 0, 0);
+  }
 }
 
 TEST(DisplayTransform, PositionIsTheTranslation) {
