@@ -1,0 +1,81 @@
+-- Building display trees and screen states from nested script tables. Every registered display type
+-- has a global constructor, e.g. KivBitmap{ image = "..." }, that returns a function building the
+-- object; a table's list part holds the constructors of its children.
+
+TWEEN_ALL = 0
+
+-- Called with every table handed to a display type's constructor.
+function KivCreating(t)
+end
+
+-- Builds one object, then its children in order.
+function DoDisplayObject(t)
+  GenericDisplayObjectCreate(t)
+  local count = table.getn(t)
+  for i = 1, count do
+    local creator = t[i]
+    if type(creator) == "function" then
+      creator()
+    end
+  end
+  PostChildrenCreate(t)
+  PopDisplayObject()
+end
+
+-- Runs every constructor of the list in order.
+function MakeDisplayHierarchy(list)
+  local count = table.getn(list)
+  for i = 1, count do
+    local creator = list[i]
+    if type(creator) == "function" then
+      creator()
+    end
+  end
+end
+
+-- A state script returns its state table; it reads its parameters from gStateParams and may set
+-- gIsDialog = 1 to make the state a dialog.
+function _KivReadStateScript(path)
+  local ok, result = pcall(dofile, "assets/" .. path)
+  if not ok then
+    _ALERT(tostring(result))
+    return nil
+  end
+  if type(result) ~= "table" then
+    _ALERT("state script " .. tostring(path) .. " returned no table")
+    return nil
+  end
+  return result
+end
+
+function _KivBuildState(params, push)
+  if type(params) ~= "table" or type(params[1]) ~= "string" then
+    _ALERT("SwapToState and PushState take {'scripts/states/name.lua', parameters}")
+    return
+  end
+  gStateParams = params
+  gIsDialog = 0
+  local state = _KivReadStateScript(params[1])
+  if state == nil then
+    return
+  end
+  CreateState(state)
+  local ok, message = pcall(MakeDisplayHierarchy, state)
+  if not ok then
+    _ALERT(tostring(message))
+    _KivAbandonConstruction()
+    return
+  end
+  PostStateCreate(state)
+  InsertState(push)
+end
+
+-- Replaces the top screen.
+function SwapToState(params)
+  _KivBuildState(params, false)
+end
+
+-- Puts a screen (a dialog) over the top one.
+function PushState(params)
+  _KivBuildState(params, true)
+end

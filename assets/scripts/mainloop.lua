@@ -1,0 +1,15 @@
+-- The game's flow: the game window, the first screen, then waiting for messages for the whole run
+-- (button and keyframe commands run inside this coroutine while it waits).
+return function()
+  PushModal("game")
+  MakeDialog{
+    WndGame{ name = "mainwindow", x = 0, y = 0, w = 800, h = 600 },
+  }
+  SwapToState({'scripts/states/mainmenu.lua'})
+  while true do
+    local msg = WaitForMessage()
+    if msg ~= nil and VerifyCloseState(msg) then
+      gLastClosedDialog = GetCurrentStateName()
+    end
+  end
+end

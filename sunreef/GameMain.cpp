@@ -1,0 +1,138 @@
+// Start-up in its fixed order, the event loop and the orderly shutdown.
+#include "sunreef/GameMain.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/FileSystem.h"
+#include "engine/assets/StringTable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/EngineStart.h"
+#include "engine/script/Script.h"
+#include "engine/textures/Texture.h"
+#include "engine/windows/WindowManager.h"
+#include "engine/windows/WindowScript.h"
+#include "kiv/core/StateRegistry.h"
+#include "kiv/core/WndGame.h"
+#include "sunreef/GameTypes.h"
+#include "sunreef/ProfileManager.h"
+#include "sunreef/SunreefGame.h"
+
+namespace KIV::Sunreef {
+
+namespace {
+
+using Lanternkit::TEngineContext;
+
+// The cursor image as the platform takes it (bytes R, G, B, A).
+void InstallCursor(TEngineContext& context) {
+  auto texture = Lanternkit::TTexture::GetSimple("cursor/cursor");
+  uint32_t* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || !texture->Lock(pixels, pitch) || !pixels) return;
+  int width = texture->GetWidth(), height = texture->GetHeight();
+  if (width <= 0 || height <= 0 || width > 256 || height > 256 || width > pitch) return;
+  std::vector<uint32_t> rgba(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = pixels[static_cast<size_t>(y) * pitch + x];
+      rgba[static_cast<size_t>(y) * width + x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    }
+  context.SetCursor(rgba.data(), width, height, 1, 1, false);
+}
+
+// Remembers the full-screen state across display-mode notifications and shows the message for a
+// switch that did not happen.
+class DisplayChangeWatch {
+ public:
+  void Remember(bool fullScreen) { fullScreen_ = fullScreen; }
+  void OnDisplayChanged(TEngineContext& context, SunreefGame& game) {
+    bool now = context.IsFullScreen();
+    if (!game.IsResolutionMessageShown() && !first_ && now == fullScreen_) {
+      game.ScriptPushState("scripts/states/stateresolutionerror.lua",
+                           "title = 'titleNoScreenModeChange', name = 'noScreenModeChange'");
+      game.SetResolutionMessageShown(true);
+    }
+    fullScreen_ = now;
+    first_ = false;
+  }
+
+ private:
+  bool fullScreen_ = false;
+  bool first_ = true;
+};
+
+void RunEventLoop(TEngineContext& context, Lanternkit::TWindowManager& manager, SunreefGame& game,
+                  ProfileManager& profile, DisplayChangeWatch& watch) {
+  Lanternkit::TEvent event;
+  while (context.GetEvent(event)) {
+    if (event.kind == Lanternkit::EV_QUIT || event.kind == Lanternkit::EV_CLOSE) break;
+    if (event.kind == Lanternkit::EV_ACTIVATE) game.OnActivate(event.param == 1);
+    if (event.kind == Lanternkit::EV_FULLSCREEN_TOGGLED) profile.SyncFullScreen();
+    if (event.kind == Lanternkit::EV_DISPLAY_CHANGED) watch.OnDisplayChanged(context, game);
+    manager.Dispatch(event);
+  }
+}
+
+}  // namespace
+
+int GameMain(TEngineContext& context, const std::string&) {
+  // The engine's window manager and main script (made here when the engine has not made them).
+  std::unique_ptr<Lanternkit::TWindowManager> ownedManager;
+  if (!Lanternkit::TWindowManager::Current()) {
+    ownedManager = std::make_unique<Lanternkit::TWindowManager>();
+    ownedManager->SetScript(std::make_unique<Lanternkit::TWindowScript>(ownedManager.get()));
+    ownedManager->SetStringTablePresent(Lanternkit::TStringTable::Instance().Size() > 0);
+  }
+  Lanternkit::TWindowManager& manager = *Lanternkit::TWindowManager::Current();
+  Lanternkit::TScript* script = manager.Script();
+
+  // 1. Renderer options.
+  Lanternkit::SetSetting("new_subtractive", "1");
+  Lanternkit::SetSetting("new_render_blend", "1");
+  Lanternkit::SetSetting("texture_rectangle", "1");
+  // 3. The window title.
+  if (Lanternkit::TPlatform* platform = context.Platform())
+    platform->SetTitle(Lanternkit::TStringTable::Instance().GetString("windowtitle"));
+  // 4.-6. The profile, the configuration and the current user's choices.
+  bool prefsExisted = Lanternkit::FileExists("user:prefs.dat");
+  auto profile = std::make_unique<ProfileManager>(script, std::make_unique<EngineProfileHost>(), prefsExisted);
+  profile->Start();
+  manager.EnsureScreen(context.Width(), context.Height());
+  // 7. The cursor.
+  InstallCursor(context);
+  // 8. The game window type.
+  manager.RegisterWindowType(KIV::Core::WndGame::kTypeName, &KIV::Core::WndGame::Create);
+  // 9.-13. The game object, its screens, its default transition and its display types.
+  auto game = std::make_unique<SunreefGame>(*profile, script);
+  if (const auto& seed = Lanternkit::CurrentRunOptions().seed) game->Random().Seed(*seed);
+  game->SetKeyframeMultiplier(16);
+  RegisterScreenStates(*game);
+  game->SetDefaultTransition("TransitionFade", {}, nullptr, 0.25f);
+  RegisterGameDisplayTypes(*game);
+  // 14. What the main script may use.
+  if (script) {
+    script->RegisterFunction("FileExists", [](Lanternkit::TString path) -> bool { return Lanternkit::FileExists(path); });
+    script->OpenMathLibrary();
+    // 15. The game's flow.
+    script->DoLuaFile("scripts/mainloop.lua");
+  }
+  // 16.-17.
+  DisplayChangeWatch watch;
+  watch.Remember(context.IsFullScreen());
+  Lanternkit::SetSetting("texturememorymax", "250000000");
+  // 18.
+  RunEventLoop(context, manager, *game, *profile, watch);
+
+  // Shutdown: the screens, the shared states, the profile, the game.
+  game->PopAllScreens();
+  KIV::Core::StateRegistry::Clear();
+  game->Shutdown();
+  game.reset();
+  profile.reset();
+  ownedManager.reset();
+  return 0;
+}
+
+}  // namespace KIV::Sunreef

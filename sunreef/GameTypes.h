@@ -1,0 +1,30 @@
+// The names of the game's screen states and of the display types its scripts create, registered by
+// the main function after the game object exists.
+#pragma once
+
+#include <cstddef>
+
+#include "kiv/core/DisplayTypeRegistry.h"
+#include "kiv/core/Game.h"
+
+namespace KIV::Sunreef {
+
+struct NamedStateType {
+  const char* name;
+  KIV::Core::StateCreateFunction create;
+};
+
+struct NamedDisplayType {
+  const char* name;
+  KIV::Core::DisplayCreateFunction create;
+};
+
+inline constexpr size_t kScreenStateTypeCount = 11;
+inline constexpr size_t kGameDisplayTypeCount = 212;
+extern const NamedStateType kScreenStateTypes[kScreenStateTypeCount];
+extern const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount];
+
+void RegisterScreenStates(KIV::Core::Game& game);
+void RegisterGameDisplayTypes(KIV::Core::Game& game);
+
+}  // namespace KIV::Sunreef
