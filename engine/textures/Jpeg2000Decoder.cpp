@@ -12,6 +12,9 @@ namespace Lanternkit {
 
 namespace {
 
+// More tiles than this (a 16384-pixel square in 256-pixel tiles) only come from damaged files.
+constexpr uint64_t kMaxTiles = 4096;
+
 struct TMemoryStream {
   const uint8_t* data;
   size_t size;
@@ -105,6 +108,44 @@ void YccToRgb(int y, int cb, int cr, int& r, int& g, int& b) {
   b = static_cast<int>(y + 1.772f * u + 0.5f);
 }
 
+uint32_t Big32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// OpenJPEG sets up every tile while reading the header, so a few hundred bytes that declare a tall
+// picture of tiny tiles keep it busy for seconds. The code stream's size marker (SIZ, right after
+// the start marker) is checked here first: picture size, tile count and components.
+bool CheckCodestreamHeader(const uint8_t* data, size_t size, std::string& error) {
+  static const uint8_t kStart[] = {0xff, 0x4f, 0xff, 0x51};
+  const uint8_t* end = data + size;
+  const uint8_t* soc = std::search(data, end, kStart, kStart + 4);
+  if (soc == end || end - soc < 4 + 2 + 36 + 2) {
+    error = "JPEG-2000 code stream not found";
+    return false;
+  }
+  const uint8_t* siz = soc + 4 + 2 + 2;  // after the markers, the segment length and the capabilities
+  uint32_t width = Big32(siz), height = Big32(siz + 4), offsetX = Big32(siz + 8), offsetY = Big32(siz + 12);
+  uint32_t tileWidth = Big32(siz + 16), tileHeight = Big32(siz + 20);
+  uint32_t tileOffsetX = Big32(siz + 24), tileOffsetY = Big32(siz + 28);
+  int components = (siz[32] << 8) | siz[33];
+  if (width <= offsetX || height <= offsetY ||
+      !ImageSizeAcceptable(int64_t{width} - offsetX, int64_t{height} - offsetY) || components < 1 || components > 4) {
+    error = "JPEG-2000 size or component count out of range";
+    return false;
+  }
+  if (tileWidth == 0 || tileHeight == 0 || tileOffsetX > offsetX || tileOffsetY > offsetY) {
+    error = "JPEG-2000 tiles out of range";
+    return false;
+  }
+  uint64_t across = (uint64_t{width} - tileOffsetX + tileWidth - 1) / tileWidth;
+  uint64_t down = (uint64_t{height} - tileOffsetY + tileHeight - 1) / tileHeight;
+  if (across * down > kMaxTiles) {
+    error = "JPEG-2000 picture with too many tiles";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DecodeJpeg2000Image(const uint8_t* data, size_t size, TDecodedImage& image, std::string& error) {
@@ -114,6 +155,7 @@ bool DecodeJpeg2000Image(const uint8_t* data, size_t size, TDecodedImage& image,
     error = "not a JPEG-2000 image";
     return false;
   }
+  if (!CheckCodestreamHeader(data, size, error)) return false;
   char message[200] = "corrupt JPEG-2000 data";
   TMemoryStream memory{data, size, 0};
   TJp2Session session;

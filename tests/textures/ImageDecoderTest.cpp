@@ -129,6 +129,18 @@ TEST(ImageDecoder, OversizedHeadersAreRefusedBeforeDecoding) {
     EXPECT_FALSE(Decode(*c.file, image, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+  // A JPEG-2000 code stream of 37 x 16000 pixels in 1 x 1 tiles: refused before OpenJPEG sets up
+  // more than half a million tiles.
+  std::string j2k = EncodeJpeg2000(Pattern(37, 21, false), true, false);
+  ASSERT_EQ(j2k.substr(0, 4), "\xff\x4f\xff\x51");
+  PutBigEndian(j2k, 12, 16000, 4);  // Ysiz
+  PutBigEndian(j2k, 24, 1, 4);      // XTsiz
+  PutBigEndian(j2k, 28, 1, 4);      // YTsiz
+  TDecodedImage tiled;
+  std::string tiledError;
+  EXPECT_FALSE(Decode(j2k, tiled, tiledError));
+  EXPECT_NE(tiledError.find("too many tiles"), std::string::npos) << tiledError;
+
   EXPECT_TRUE(ImageSizeAcceptable(4096, 4096));
   EXPECT_FALSE(ImageSizeAcceptable(4097, 4096));
   EXPECT_FALSE(ImageSizeAcceptable(16385, 1));
