@@ -129,6 +129,7 @@ void TLuaParticleSystem::AcquireScript() {
   } else {
     ReleaseScript();
     script_ = new TScript();
+    script_->AttachToTaskList(nullptr);  // particle scripts run no coroutine
     script_->OpenMathLibrary();
     // The metatable of every light userdata in this interpreter: member handles answer operators.
     lua_State* L = script_->GetMainState();
