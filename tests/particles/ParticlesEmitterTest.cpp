@@ -222,12 +222,13 @@ TEST_F(ParticleEmitter, PositionAndUpFollowTheObject) {
 TEST_F(ParticleEmitter, GlobalRenderOriginOffsetsTheDrawing) {
   Particles emitter;
   lua_State* L = luaL_newstate();
-  TScript host(L);
-  host.DoLuaString("t = {path = 'fx/pfx_test.lua', useGlobalRenderOrigin = true}");
   {
+    TScript host(L);
+    host.DoLuaString("t = {path = 'fx/pfx_test.lua', useGlobalRenderOrigin = true}");
     std::unique_ptr<TLuaTable> table(host.GetGlobalTable("t"));
     emitter.Init(TWindowStyle(table.get()));
   }
+  lua_close(L);
   Particles::GlobalRenderOrigin().matrix = TMatrix2D::Translation(-30, 10);
   emitter.SetPosition(100, 100);
   DrawOnce(emitter);
@@ -239,7 +240,6 @@ TEST_F(ParticleEmitter, GlobalRenderOriginOffsetsTheDrawing) {
   EXPECT_NEAR(minX, 100 - 30 - 0.5f, 1e-3f) << "a 1 x 1 quad at the locus, moved by the origin";
   Particles::ResetGlobalRenderOrigin();
   EXPECT_EQ(Particles::GlobalRenderOrigin().matrix, TMatrix2D::Identity());
-  lua_close(L);
 }
 
 TEST_F(ParticleEmitter, KeysFromTheScriptTable) {

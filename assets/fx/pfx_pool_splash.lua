@@ -1,0 +1,39 @@
+-- The pool: a splash of drops when a guest is dropped into the water. One splash each time it
+-- starts playing; it plays out by itself (Play(-1) with autoDestroy).
+
+SetTexture("fx/textures/droplet.png")
+SetBlendMode(kBlendNormal)
+
+RequireVelocity()
+pAge = Allocate(1)
+pLife = Allocate(1)
+pSize = Allocate(1)
+SetNumParticles(64)
+
+-- Thrown up in a fan from a short line across the water.
+pPosition:Init(dLocus + fRange(Vec2(-18, -4), Vec2(18, 4)))
+pVelocity:Init(f2dRotation(fRange(-2.4, -0.74)) * fRange(140, 300))
+pLife:Init(fRange(520, 760))
+pSize:Init(fRange(0.45, 1.0))
+-- white, foam and pool_light
+pColor:Init(fPick(Color(1, 1, 1, 0.95), Color(0.91, 0.98, 1, 0.95), Color(0.75, 0.96, 1, 0.95)))
+
+pAge:Anim(pAge + fAge())
+SetUpGravity(720)
+pPosition:Anim(pPosition + fTimeScale(pVelocity))
+-- The round end leads, the tip trails behind.
+pUp:Anim(-pVelocity / (fDistance(pVelocity, Vec2(0, 0)) + 0.01))
+pScale:Anim(pSize * fFade(pAge, 0.5, 90, 1, pLife - 250, 1, 160, 0.6))
+pColor:Anim(fAlpha(pColor, fFade(pAge - (pLife - 160), 0.95, 160, 0)))
+Anim(fExpire(fLess(pLife, pAge)))
+
+local splashed = false
+
+function Update(seconds)
+  if not gActive then
+    splashed = false
+  elseif not splashed then
+    CreateParticles(30)
+    splashed = true
+  end
+end
