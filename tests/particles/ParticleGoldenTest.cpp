@@ -1,0 +1,94 @@
+// Two deterministic effects (fixed seed) drawn on the real renderer (SDL on the offscreen driver) and
+// compared with a golden picture: turned, scaled and tinted quads, alpha, an additive blend and the
+// frames of an animated texture.
+// SUNREEF_UPDATE_GOLDEN=1 rewrites the golden picture instead of comparing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/assets/FileSystem.h"
+#include "engine/core/EngineContext.h"
+#include "engine/particles/LuaParticleSystem.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/SdlPlatform.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Lanternkit;
+
+namespace {
+
+constexpr int kWidth = 256, kHeight = 192;
+constexpr int kTolerance = 3;
+
+class ParticleGolden : public testing::Test {
+ protected:
+  void SetUp() override {
+    TSdlPlatformOptions options;
+    options.headless = true;
+    options.vsync = false;
+    platform_ = TSdlPlatform::Create(options);
+    if (!platform_ || !platform_->HasVideo() || platform_->RenderDevice()->Name() == "null")
+      GTEST_SKIP() << "no video driver on this machine";
+    if (platform_->RenderDevice()->Name() == "software") GTEST_SKIP() << "the golden image is made with GL";
+    context_ = std::make_unique<TEngineContext>();
+    context_->SetRenderer(std::make_unique<TRenderer>(platform_->RenderDevice()));
+    context_->Random().Seed(77);
+    TFileIndex::Instance().Clear();
+    for (const char* name : {"golden_star.png", "golden_confetti.png", "golden_confetti.xml", "pfx_golden_stars.lua",
+                             "pfx_golden_confetti.lua"})
+      TFileIndex::Instance().Insert(std::string("golden/") + name,
+                                    TestSupport::SourcePath(std::string("tests/particles/fixtures/") + name));
+  }
+  void TearDown() override {
+    context_.reset();
+    platform_.reset();
+    TFileIndex::Instance().Clear();
+  }
+
+  std::unique_ptr<TSdlPlatform> platform_;
+  std::unique_ptr<TEngineContext> context_;
+};
+
+TEST_F(ParticleGolden, EffectsMatchTheirGoldenPicture) {
+  TestSupport::LogCapture log;
+  TRgbaImage picture;
+  picture.width = kWidth;
+  picture.height = kHeight;
+  picture.pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+  {
+    TLuaParticleSystem stars, confetti;
+    ASSERT_TRUE(stars.Load("golden/pfx_golden_stars.lua")) << log.Joined();
+    ASSERT_TRUE(confetti.Load("golden/pfx_golden_confetti.lua")) << log.Joined();
+    stars.CreateParticles(12);
+    confetti.CreateParticles(24);
+    stars.Update(12);
+    confetti.SetAlpha(0.8f);
+    TRenderer& renderer = *context_->Renderer();
+    ASSERT_TRUE(renderer.BeginDraw());
+    renderer.Clear({0.06f, 0.47f, 0.69f, 1});
+    renderer.Begin2d();
+    stars.Draw(TParticleDrawContext{{80, 96}, 0});
+    confetti.Draw(TParticleDrawContext{{150, 110}, 0});
+    renderer.End2d();
+    ASSERT_TRUE(platform_->RenderDevice()->ReadPixels({0, 0, kWidth, kHeight}, picture.pixels.data(), kWidth * 4));
+    renderer.EndDraw(false);
+  }
+  EXPECT_FALSE(log.Contains("Lua error")) << log.Joined();
+  for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+  const char* build = std::getenv("SUNREEF_BUILD_DIR");
+  WritePngFile(std::string(build && *build ? build : ".") + "/particles_golden.png", picture);
+
+  std::string goldenPath = TestSupport::SourcePath("tests/particles/golden/effects.png");
+  const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
+  if (update && *update == '1') {
+    ASSERT_TRUE(WritePngFile(goldenPath, picture));
+    GTEST_SKIP() << "golden image written to " << goldenPath;
+  }
+  TRgbaImage golden;
+  ASSERT_TRUE(ReadPngFile(goldenPath, golden)) << "missing " << goldenPath << " (run with SUNREEF_UPDATE_GOLDEN=1)";
+  TImageDifference difference = CompareImages(picture, golden, kTolerance);
+  EXPECT_FALSE(difference.sizeMismatch);
+  EXPECT_EQ(difference.pixelsOverTolerance, 0) << "largest channel difference " << difference.maxChannelDelta;
+}
+
+}  // namespace
