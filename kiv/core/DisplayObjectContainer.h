@@ -35,14 +35,14 @@ class DisplayObjectContainer : public InteractiveObject {
   // Takes ownership. With z-sorting on and keepSorted, the child goes before the first child with a
   // greater depth key; otherwise at the end. False (nothing changes) for null, for the container
   // itself or one of its ancestors.
-  bool AddChild(DisplayObject* child, bool keepSorted = true);
+  virtual bool AddChild(DisplayObject* child, bool keepSorted = true);
   // An index at or past the end appends. The child leaves its old parent first.
-  bool AddChildAt(DisplayObject* child, int index);
+  virtual bool AddChildAt(DisplayObject* child, int index);
   // Gives ownership back to the caller; false when the child is not this container's.
-  bool RemoveChild(DisplayObject* child);
+  virtual bool RemoveChild(DisplayObject* child);
   // Removes nothing when the index is out of range; answers the removed child.
-  DisplayObject* RemoveChildAt(int index);
-  void DeleteAllChildren();
+  virtual DisplayObject* RemoveChildAt(int index);
+  virtual void DeleteAllChildren();
 
   int ChildCount() const { return static_cast<int>(children_.size()); }
   DisplayObject* ChildAt(int index) const;
