@@ -111,8 +111,8 @@ void TWindowScript::AfterResume() {
     Stop();
     return;
   }
-  // Suspended by a plain yield: resumed on every task pass.
-  if (!waiting_ && !IsScheduled()) Schedule(0, true, true, false);
+  // Suspended by a plain yield: resumed on the next task pass (an earlier timeout no longer counts).
+  if (!waiting_) Schedule(0, true, true, false);
 }
 
 void TWindowScript::DeliverMessage(std::unique_ptr<TMessage> message) {

@@ -161,3 +161,22 @@ TEST_F(RedrawTest, WindowAnimationTicksOnTheClockOfItsModalWindowWhileItIsOnTop)
 }
 
 }  // namespace WindowTests
+
+namespace WindowTests {
+
+TEST_F(RedrawTest, TheOverlayObjectIsDrawnByTheScreenAndDroppedWhenTheDisplayChanges) {
+  struct Overlay : TScreenOverlay {
+    int* draws;
+    explicit Overlay(int* d) : draws(d) {}
+    void Draw() override { ++*draws; }
+  };
+  int draws = 0;
+  manager_->SetOverlayObject(std::make_shared<Overlay>(&draws));
+  time_.Advance(20);
+  manager_->Redraw();
+  EXPECT_EQ(draws, 1);
+  manager_->Dispatch(MakeEvent(EV_DISPLAY_CHANGED));
+  EXPECT_EQ(manager_->OverlayObject(), nullptr);
+}
+
+}  // namespace WindowTests

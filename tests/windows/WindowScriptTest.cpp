@@ -226,3 +226,29 @@ TEST_F(WindowTest, SmallServiceFunctions) {
 }
 
 }  // namespace WindowTests
+
+namespace WindowTests {
+
+TEST_F(WindowTest, RegisteredWindowTypesGetALuaConstructor) {
+  struct Custom : TWindow {
+    const char* GetClassName() const override { return "Custom"; }
+  };
+  manager_->RegisterWindowType("CustomPanel", [] { return new Custom(); });
+  Lua("PushModal('custom'); MakeDialog{ CustomPanel{ name = 'mine', x = 1, y = 2, w = 3, h = 4 } }");
+  TWindow* mine = FindWindow("mine");
+  ASSERT_NE(mine, nullptr);
+  EXPECT_STREQ(mine->GetClassName(), "Custom");
+  EXPECT_EQ(mine->Rect(), (TWindowRect{1, 2, 4, 6}));
+  TestSupport::LogCapture log;
+  manager_->RegisterWindowType("bad name()", [] { return new TWindow(); });
+  EXPECT_TRUE(log.Contains("is not a usable type name"));
+}
+
+TEST_F(WindowTest, TheRootScreenFollowsTheDisplayMode) {
+  context_->onDisplayMode = [this](int width, int height) { manager_->EnsureScreen(width, height); };
+  context_->SetDisplayMode(1024, 768, false);
+  EXPECT_EQ(manager_->RootWindow(), screen_);
+  EXPECT_EQ(screen_->Rect(), (TWindowRect{0, 0, 1024, 768}));
+}
+
+}  // namespace WindowTests
