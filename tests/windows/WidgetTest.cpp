@@ -221,3 +221,30 @@ TEST_F(WidgetTest, TooltipsShowWhileTheMouseRestsOnTheButton) {
 }
 
 }  // namespace WindowTests
+
+namespace WindowTests {
+
+TEST_F(WidgetTest, RotatedTextIsDrawnFromAPictureOfItself) {
+  Lua("PushModal('turned'); MakeDialog{ Text{ name = 'side', x = 100, y = 100, w = 120, h = 30, rotation = 90,"
+      " rotationAlign = kHAlignCenter + kVAlignCenter, label = '#Sideways' } }");
+  time_.Advance(20);
+  int before = device_->drawCalls;
+  manager_->Redraw();
+  EXPECT_EQ(device_->drawCalls - before, 1) << "one textured quad";
+}
+
+TEST_F(WidgetTest, SwapToModalReplacesTheDialogInPlace) {
+  StartCoroutine("gResult = DoModal('windowtests/simple.lua')");
+  Pump();
+  TModalWindow* dialog = manager_->GetTopModal();
+  Lua("SwapToModal('windowtests/confirm.lua')");
+  Pump();
+  EXPECT_EQ(manager_->GetTopModal(), dialog);
+  EXPECT_EQ(FindWindow("ok"), nullptr);
+  ASSERT_NE(FindWindow("yes"), nullptr);
+  EXPECT_EQ(dialog->Rect(), (TWindowRect{0, 0, 220, 70})) << "fitted to the new children";
+  ClickWindow("yes");
+  EXPECT_EQ(Global("gResult"), "closed by command");
+}
+
+}  // namespace WindowTests
