@@ -173,14 +173,19 @@ void MovieClip::DropAnimatorsOfGoneChildren() {
   }
 }
 
-bool MovieClip::RemoveChildAndAnimation(DisplayObject* child) {
+bool MovieClip::RemoveChild(DisplayObject* child) {
   if (child) animators_.erase(child->GetId());
-  return RemoveChild(child);
+  return DisplayObjectContainer::RemoveChild(child);
 }
 
-void MovieClip::DeleteAllChildrenAndAnimations() {
+DisplayObject* MovieClip::RemoveChildAt(int index) {
+  if (DisplayObject* child = ChildAt(index)) animators_.erase(child->GetId());
+  return DisplayObjectContainer::RemoveChildAt(index);
+}
+
+void MovieClip::DeleteAllChildren() {
   animators_.clear();
-  DeleteAllChildren();
+  DisplayObjectContainer::DeleteAllChildren();
   loops_ = 0;
   currentFrame_ = 0;
   frameCount_ = 1;

@@ -61,9 +61,10 @@ class MovieClip : public DisplayObjectContainer {
   // Ignored while playing or for an object that is not a child of this clip.
   void AttachAnimation(DisplayObject& child, const Lanternkit::TLuaTable& table, bool sync);
 
-  // Removing children also drops their animators.
-  bool RemoveChildAndAnimation(DisplayObject* child);
-  void DeleteAllChildrenAndAnimations();
+  // Removing children also drops their animators; deleting them all also resets the timeline.
+  bool RemoveChild(DisplayObject* child) override;
+  DisplayObject* RemoveChildAt(int index) override;
+  void DeleteAllChildren() override;
 
   int GetCurrentFrame() const { return currentFrame_; }
   int GetFrameCount() const { return frameCount_; }

@@ -117,6 +117,14 @@ TEST_F(MovieClipTest, ScriptedClipAnimatesItsChildrenOnTheStateClock) {
   EXPECT_LE(x, 100.0f);
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_GE(Number("gCommand"), 1);
+
+  EXPECT_EQ(clip->AnimatorCount(), 1u);
+  ASSERT_TRUE(clip->RemoveChild(mover));
+  delete mover;
+  EXPECT_EQ(clip->AnimatorCount(), 0u) << "a removed child takes its animation along";
+  clip->DeleteAllChildren();
+  EXPECT_EQ(clip->GetFrameCount(), 1);
+  EXPECT_FALSE(clip->IsPlaying());
 }
 
 }  // namespace ShellTests
