@@ -58,12 +58,7 @@ void DisplayObject::SetVisible(bool visible) {
   }
 }
 
-bool DisplayObject::IsShown() const {
-  for (const DisplayObject* object = this; object; object = object->parent_) {
-    if (!object->visible_) return false;
-  }
-  return true;
-}
+bool DisplayObject::IsShown() const { return IsVisible() && (!parent_ || parent_->IsShown()); }
 
 void DisplayObject::FadeOut() {
   if (animator_) {

@@ -52,22 +52,22 @@ class DisplayObject : public Object {
   // `point` in screen pixels; `mode` is the leaf's hit threshold (alpha for images).
   virtual bool HitTest(Lanternkit::TPoint point, const DrawRecord& parentRecord, int mode);
 
-  void SetPosition(float x, float y);
+  virtual void SetPosition(float x, float y);
   void SetPosition(Lanternkit::TPoint point) { SetPosition(point.x, point.y); }
   Lanternkit::TPoint GetPosition() const { return {record_.matrix.tx, record_.matrix.ty}; }
-  Lanternkit::TPoint GetWorldPosition() const;
+  virtual Lanternkit::TPoint GetWorldPosition() const;
   void SetScale(float scale) { SetScale(scale, scale); }
-  void SetScale(float sx, float sy);
+  virtual void SetScale(float sx, float sy);
   void SetScale(Lanternkit::TPoint scale) { SetScale(scale.x, scale.y); }
-  Lanternkit::TPoint GetScale() const;
-  void SetRotation(float degrees);
-  float GetRotation() const;
+  virtual Lanternkit::TPoint GetScale() const;
+  virtual void SetRotation(float degrees);
+  virtual float GetRotation() const;
 
   // Hiding an object also gives up its mouse capture.
   virtual void SetVisible(bool visible);
-  bool IsVisible() const { return visible_; }
+  virtual bool IsVisible() const { return visible_; }
   // Visible, and so is every ancestor.
-  bool IsShown() const;
+  virtual bool IsShown() const;
   // Fades the object out over eight frames and then hides it (it stays in the tree with alpha 1).
   virtual void FadeOut();
 

@@ -28,7 +28,7 @@ class InteractiveObject : public DisplayObject {
   virtual void OnFocusOut(InteractiveObject* next) { (void)next; }
   // Disabling an object also gives up its mouse capture.
   virtual void SetEnabled(bool enabled);
-  bool IsEnabled() const { return enabled_; }
+  virtual bool IsEnabled() const { return enabled_; }
   // Pressed by the stage when Enter or Escape chooses this object as default or cancel button.
   virtual void Press() {}
 
