@@ -3,18 +3,24 @@
 gIsDialog = 0
 
 local entries = {
-  { name = "play", label = "menu_play", y = 336, size = "large" },
-  { name = "options", label = "menu_options", y = 398, size = "medium" },
-  { name = "player", label = "menu_player", y = 454, size = "medium" },
-  { name = "credits", label = "menu_credits", y = 510, size = "medium" },
-  { name = "quit", label = "menu_quit", y = 566, size = "medium" },
+  { name = "play", label = "menu_play", y = 300, size = "large" },
+  { name = "options", label = "menu_options", y = 366, size = "medium" },
+  { name = "player", label = "menu_player", y = 424, size = "medium" },
+  { name = "credits", label = "menu_credits", y = 482, size = "medium" },
+  { name = "quit", label = "menu_quit", y = 540, size = "medium" },
 }
+
+-- Button pictures (with their shadow margins), for placing them by their middle.
+local kPictureSize = { large = { w = 256, h = 88 }, medium = { w = 208, h = 78 } }
 
 -- A menu entry: a button with its label, or only its picture while buttons are not available.
 local function MenuEntry(entry)
   local picture = "ui/buttons/" .. entry.size .. "_"
   local place = { x = 400, y = entry.y }
   if KivButton then
+    -- Buttons are placed by their top-left corner.
+    local size = kPictureSize[entry.size]
+    place = { x = 400 - size.w / 2, y = entry.y - size.h / 2 }
     return KivButton{ name = entry.name, label = entry.label, font = "fonts/dejavusans-bold.mvec",
                       upState = { bitmap = picture .. "up" }, overState = { bitmap = picture .. "over" },
                       downState = { bitmap = picture .. "down" }, disabledState = { bitmap = picture .. "disabled" },
@@ -45,12 +51,7 @@ local menu = {
                } } },
   },
   KivBitmap{ name = "logo", image = "ui/menu/logo", transformMatrix = { x = 400, y = 125 } },
-  KivBitmap{ name = "ribbon", image = "ui/panels/ribbon_teal", transformMatrix = { x = 400, y = 270 } },
 }
-if KivText then
-  table.insert(menu, KivText{ name = "txt", label = "welcome", font = "fonts/dejavusans-bold.mvec",
-                              w = 320, h = 40, transformMatrix = { x = 240, y = 252 } })
-end
 for i = 1, table.getn(entries) do
   table.insert(menu, MenuEntry(entries[i]))
 end
