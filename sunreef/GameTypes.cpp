@@ -3,6 +3,7 @@
 // so a script that names it meets the display builder's unknown-type path.
 #include "sunreef/GameTypes.h"
 
+#include "kiv/core/CustomTextField.h"
 #include "kiv/core/Game.h"
 
 namespace KIV::Sunreef {
@@ -18,7 +19,7 @@ const NamedStateType kScreenStateTypes[kScreenStateTypeCount] = {
 // Grouped by the class each name creates, in registration order.
 const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
     // CustomTextField
-    {"CustomTextField", nullptr},
+    {"CustomTextField", &KIV::Core::CreateDisplayObjectOf<KIV::Core::CustomTextField>},
     // SRUpgradeHUD
     {"SRUpgradeHUD", nullptr},
     // SRHUD

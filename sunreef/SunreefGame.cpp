@@ -8,6 +8,7 @@
 #include "engine/script/Script.h"
 #include "sunreef/AspectRatioAdjuster.h"
 #include "sunreef/ProfileManager.h"
+#include "sunreef/SRFullScreenCheckbox.h"
 
 namespace KIV::Sunreef {
 
@@ -31,6 +32,7 @@ SunreefGame::SunreefGame(ProfileManager& profile, Lanternkit::TScript* script,
                          std::unique_ptr<KIV::Core::MusicPlayer> music)
     : Game(script, std::move(music)), profile_(profile) {
   RegisterGameScriptFunctions();
+  RegisterDisplayType("KivFullScreenCheckBox", &KIV::Core::CreateDisplayObjectOf<SRFullScreenCheckbox>);
   // The record always belongs to the current user.
   profile_.SetUserChangedListener([this] { LoadUserData(); });
   LoadUserData();

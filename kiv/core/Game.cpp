@@ -17,6 +17,7 @@
 #include "kiv/core/Stage.h"
 #include "kiv/core/Transition.h"
 #include "kiv/core/WidgetAccess.h"
+#include "kiv/core/WidgetTypes.h"
 
 namespace KIV::Core {
 
@@ -90,6 +91,9 @@ void Game::RegisterEngineDisplayTypes() {
   RegisterDisplayType("KivMovieClip", &CreateDisplayObjectOf<MovieClip>);
   RegisterDisplayType("TransitionFade", &CreateDisplayObjectOf<Tweening::TransitionFade>);
   RegisterDisplayType("TransitionNone", &CreateDisplayObjectOf<Tweening::TransitionNone>);
+
+  // The widgets and layout containers, their script constants and the widget-access answers.
+  RegisterWidgetTypes(*this);
 }
 
 void Game::RegisterDisplayType(const std::string& name, DisplayCreateFunction create) {
