@@ -14,6 +14,7 @@
 #include "kiv/core/Bitmap.h"
 #include "kiv/core/DisplayObjectContainer.h"
 #include "kiv/core/MovieClip.h"
+#include "kiv/core/Particles.h"
 #include "kiv/core/Stage.h"
 #include "kiv/core/Transition.h"
 #include "kiv/core/WidgetAccess.h"
@@ -89,6 +90,7 @@ void Game::RegisterEngineDisplayTypes() {
   RegisterDisplayType("KivBitmap", &CreateDisplayObjectOf<Bitmap>);
   RegisterDisplayType("KivContainer", &CreateDisplayObjectOf<DisplayObjectContainer>);
   RegisterDisplayType("KivMovieClip", &CreateDisplayObjectOf<MovieClip>);
+  RegisterDisplayType("KivParticles", &Particles::Create);
   RegisterDisplayType("TransitionFade", &CreateDisplayObjectOf<Tweening::TransitionFade>);
   RegisterDisplayType("TransitionNone", &CreateDisplayObjectOf<Tweening::TransitionNone>);
 

@@ -2,6 +2,9 @@
 // know.
 #include "kiv/core/Bitmap.h"
 #include "kiv/core/MovieClip.h"
+#include <set>
+
+#include "sunreef/GameTypes.h"
 #include "tests/shell/ShellTestHarness.h"
 
 namespace ShellTests {
@@ -89,6 +92,22 @@ TEST_F(BuildTest, WidgetFunctionsGiveNeutralAnswersForOtherObjects) {
   EXPECT_EQ(Number("gSlider"), 0);
   EXPECT_EQ(StageOf().GetCancelButton(), nullptr);
   EXPECT_FALSE(StageOf().FindChildByName("picture")->IsVisible());
+}
+
+}  // namespace ShellTests
+
+namespace ShellTests {
+
+TEST_F(ShellTest, TheEngineLayerAndGameTypeNamesAreAllThere) {
+  for (const char* name : {"KivBitmap", "KivButton", "KivCheckBox", "KivContainer", "KivMovieClip", "KivParticles",
+                           "KivSlider", "KivText", "KivTypewriterText", "KivTextField", "TransitionFade",
+                           "TransitionNone", "KivFlowLayoutContainer", "KivTableLayoutContainer"})
+    EXPECT_TRUE(DisplayTypeRegistry::Instance().Has(name)) << name;
+  std::set<std::string> names;
+  for (const auto& type : KIV::Sunreef::kGameDisplayTypes) names.insert(type.name);
+  EXPECT_EQ(names.size(), 212u) << "no name twice";
+  EXPECT_TRUE(names.count("Sea") && names.count("VolleyBall") && names.count("CustomTextField"));
+  EXPECT_EQ(std::string(KIV::Sunreef::kScreenStateTypes[0].name), "StateMainMenu");
 }
 
 }  // namespace ShellTests
