@@ -6,7 +6,7 @@ ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-asan bench assets screenshots showcase fuzz clean
+.PHONY: all setup configure build run test test-asan bench assets showcase clean
 
 all: build
 
@@ -35,6 +35,11 @@ test-asan: setup
 
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
+
+# The texture showcase scene (images, masks, blend modes, sprites, animation) saved as a picture.
+showcase: build
+	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=opengles2 ./texture_showcase showcase.png \
+		&& echo "showcase: $(BUILD_DIR)/showcase.png"
 
 # Regenerates the art, sounds, music and strings.xml under assets/ from the sources under content/.
 assets: setup

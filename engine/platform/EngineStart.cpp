@@ -20,6 +20,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/StatisticsOverlay.h"
+#include "engine/textures/TextureAssets.h"
 #include "engine/windows/WindowManager.h"
 #include "engine/windows/WindowScript.h"
 #include "engine/xml/XmlNode.h"
@@ -147,6 +148,7 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   ReadSettingsFile();
   TFileIndex::Instance().Build(folders);
   context.assetManager = &TAssetManager::Instance();
+  RegisterTextureAssetLoaders();
   context.stringTable = &TStringTable::Instance();
   windows->SetStringTablePresent(TStringTable::Instance().LoadStartupTables());
   LogPrintf("%s, version %s.", gameName.c_str(), SUNREEF_VERSION_TEXT);

@@ -9,14 +9,20 @@ namespace Lanternkit {
 
 namespace {
 
+// SDL frees every texture with its renderer, so a texture that outlives the device must not free
+// its SDL texture again.
 class TSdlTexture : public TDeviceTexture {
  public:
-  TSdlTexture(SDL_Texture* texture, int w, int h, TTextureAccess access)
-      : TDeviceTexture(w, h, access), texture_(texture) {}
+  TSdlTexture(SDL_Texture* texture, int w, int h, TTextureAccess access, std::shared_ptr<bool> rendererAlive)
+      : TDeviceTexture(w, h, access), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
   ~TSdlTexture() override {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_ && *rendererAlive_) SDL_DestroyTexture(texture_);
   }
+  SDL_Texture* Get() const { return *rendererAlive_ ? texture_ : nullptr; }
+
+ private:
   SDL_Texture* texture_;
+  std::shared_ptr<bool> rendererAlive_;
 };
 
 SDL_Renderer* TryCreate(SDL_Window* window, const char* driver, Uint32 flags) {
@@ -33,12 +39,15 @@ SDL_Renderer* TryCreate(SDL_Window* window, const char* driver, Uint32 flags) {
 
 SDL_Texture* TSdlRenderDevice::SdlTexture(TDeviceTexture& texture) {
   auto* sdl = dynamic_cast<TSdlTexture*>(&texture);
-  return sdl ? sdl->texture_ : nullptr;
+  return sdl ? sdl->Get() : nullptr;
 }
 
 std::shared_ptr<TSdlRenderDevice> TSdlRenderDevice::Create(SDL_Window* window, int logicalWidth, int logicalHeight,
                                                            bool vsync) {
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  // Choosing a driver by index turns SDL's command batching off unless it is asked for; every
+  // access to the renderer goes through this device, so batching is safe.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // The environment's SDL_RENDER_DRIVER hint, if any, comes first; then the preferred order.
   std::vector<std::string> order;
   if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) order.emplace_back(hint);
@@ -83,6 +92,7 @@ std::shared_ptr<TSdlRenderDevice> TSdlRenderDevice::Create(SDL_Window* window, i
 }
 
 TSdlRenderDevice::~TSdlRenderDevice() {
+  *alive_ = false;
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -114,7 +124,7 @@ std::shared_ptr<TDeviceTexture> TSdlRenderDevice::CreateTexture(int width, int h
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<TSdlTexture>(texture, width, height, access);
+  return std::make_shared<TSdlTexture>(texture, width, height, access, alive_);
 }
 
 bool TSdlRenderDevice::UpdateTexture(TDeviceTexture& texture, const TIntRect* rect, const void* rgba, int pitch) {

@@ -57,6 +57,7 @@ class TSdlRenderDevice : public TRenderDevice {
   bool deviceReset_ = false;
   SDL_BlendMode modes_[5] = {};
   TDeviceTexture* target_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Lanternkit
