@@ -25,6 +25,8 @@ bool WndGame::IsKindOf(const char* type) const {
 void WndGame::Init(const Lanternkit::TWindowStyle& style) {
   TWindow::Init(style);
   Layout();
+  // A click inside the game keeps the keyboard here instead of handing it to the modal root.
+  SetFlag(Lanternkit::kWindowFocusScope, true);
   if (Lanternkit::TWindowManager* manager = Manager()) manager->SetFocus(this);
   ScheduleAnim(kFrameMs, true, true, false);
 }

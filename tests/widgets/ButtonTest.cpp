@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
+#include "kiv/core/BaseGameState.h"
 #include "kiv/core/Bitmap.h"
+#include "kiv/core/Game.h"
 #include "kiv/core/CheckBox.h"
 #include "kiv/core/SimpleButton.h"
 #include "kiv/core/SimpleButtonState.h"
@@ -286,6 +288,43 @@ TEST_F(ButtonTest, SlidersShorterThanTheirCapsStillHaveALength) {
   EXPECT_EQ(slider->GetLength(), 28);
   Slider* bare = Build<Slider>("{ h = 0 }");
   EXPECT_EQ(bare->GetLength(), 1);
+}
+
+namespace {
+
+// Clicks a button through the stage of the game's top screen.
+void ClickOnTop(KIV::Core::Game& game, float x, float y) {
+  KIV::Core::Stage& stage = game.GetTopState()->GetStage();
+  stage.OnMouseMove({x, y});
+  stage.OnMousePress({x, y});
+  game.GetTopState()->GetStage().OnMouseRelease({x, y});
+}
+
+}  // namespace
+
+TEST_F(ButtonTest, CloseButtonsPopTheirOwnScreenOnceAfterTheirCommand) {
+  KIV::Core::Game game(&script_);
+  struct Case {
+    const char* command;
+    size_t screensLeft;
+  } cases[] = {
+      {"function() log = log .. 'closing;' end", 1},
+      // The command already left the screen: the button's own pop does not take a second one.
+      {"function() log = log .. 'popping;' PopState() end", 1},
+  };
+  for (const Case& c : cases) {
+    game.PushScreen(game.CreateState("BaseGameState"));
+    game.PushScreen(game.CreateState("BaseGameState"));
+    KIV::Core::Stage& dialog = game.GetTopState()->GetStage();
+    Build<SimpleButton>(std::string("{ close = true, transformMatrix = { x = 100, y = 100 },"
+                                    " upState = { bitmap = 'ui/buttons/small_up.png' }, command = ") + c.command + " }",
+                        &dialog);
+    ClickOnTop(game, 110, 110);
+    game.Update();  // parked screens are released here
+    EXPECT_EQ(game.ScreenCount(), c.screensLeft) << c.command;
+    game.PopAllScreens();
+  }
+  EXPECT_EQ(Log(), "closing;popping;");
 }
 
 }  // namespace WidgetTests
