@@ -75,9 +75,9 @@ std::shared_ptr<TParticleFunction> MakePush(const float* values) {
 
 }  // namespace
 
-TParticleStack& SharedParticleStack() {
-  static TParticleStack stack;
-  return stack;
+bool& LaneEvaluation() {
+  static bool on = true;
+  return on;
 }
 
 TLuaParticleSystem::TLuaParticleSystem(TParticleRenderer* renderer) {
@@ -254,16 +254,6 @@ int TLuaParticleSystem::AddExternalValue(const TString& name, TParticleFunction*
 
 // --- running ---
 
-TParticleContext TLuaParticleSystem::MakeContext(float elapsedMs) {
-  TParticleContext context;
-  context.stride = collection_.Stride();
-  context.elapsedMs = elapsedMs;
-  context.externals = externalPointers_.data();
-  context.externalCount = static_cast<int>(externalPointers_.size());
-  context.failure = &failure_;
-  return context;
-}
-
 void TLuaParticleSystem::Update(unsigned ms) {
   if (script_) CallScriptUpdate(ms);
   if (collection_.Capacity() > 0) AnimPass(ms);
@@ -279,15 +269,42 @@ void TLuaParticleSystem::CallScriptUpdate(unsigned ms) {
   lua_settop(L, top);
 }
 
+void TLuaParticleSystem::SetLaneEvaluation(bool on) { LaneEvaluation() = on; }
+
+TParticleLanes TLuaParticleSystem::MakeLanes(float elapsedMs) {
+  TParticleLanes lanes;
+  lanes.stride = collection_.Stride();
+  lanes.elapsedMs = elapsedMs;
+  lanes.externals = externalPointers_.data();
+  lanes.externalCount = static_cast<int>(externalPointers_.size());
+  lanes.failure = &failure_;
+  return lanes;
+}
+
+void TLuaParticleSystem::RunBlock(const TParticleStream& stream, TParticleLanes& lanes) {
+  for (int k = 0; k < lanes.count; ++k) {
+    lanes.active[k] = true;
+    lanes.alive[k] = true;
+  }
+  TParticleStack& scalar = SharedParticleStack();
+  if (LaneEvaluation()) {
+    RunParticleStreamOnLanes(stream, lanes, SharedParticleLaneStack(), scalar);
+    return;
+  }
+  for (int k = 0; k < lanes.count; ++k) {
+    TParticleContext context = lanes.Context(k);
+    RunParticleStream(stream, context, scalar);
+    lanes.alive[k] = context.alive;
+  }
+}
+
 void TLuaParticleSystem::AnimPass(unsigned ms) {
-  TParticleContext context = MakeContext(static_cast<float>(ms));
-  TParticleStack& stack = SharedParticleStack();
-  const TParticleStream& stream = animStream_;
-  collection_.Sweep([&](float* particle) {
-    context.particle = particle;
-    context.alive = true;
-    RunParticleStream(stream, context, stack);
-    return context.alive;
+  TParticleLanes lanes = MakeLanes(static_cast<float>(ms));
+  collection_.SweepInBlocks(kParticleLanes, [&](float* const* particles, int count, bool* keep) {
+    lanes.count = count;
+    for (int k = 0; k < count; ++k) lanes.particle[k] = particles[k];
+    RunBlock(animStream_, lanes);
+    for (int k = 0; k < count; ++k) keep[k] = lanes.alive[k];
   });
   ReportPassProblems();
 }
@@ -296,32 +313,39 @@ void TLuaParticleSystem::CreateParticles(double n) {
   if (collection_.Capacity() == 0 || !std::isfinite(n)) return;
   spawnCarry_ += n;
   if (!std::isfinite(spawnCarry_)) spawnCarry_ = 0;
-  TParticleContext context = MakeContext(0);
-  TParticleStack& stack = SharedParticleStack();
+  TParticleLanes lanes = MakeLanes(0);
   int stride = collection_.Stride();
   int defaults = std::min(renderer_->GetMemberCount(), stride);
-  while (spawnCarry_ > 0) {
-    spawnCarry_ -= 1;
-    float* particle = collection_.TakeFree();
-    if (!particle) {
-      // Requests that find no free particle are dropped, not saved up for a burst later.
-      if (spawnCarry_ > 0) spawnCarry_ = 0;
-      break;
+  bool exhausted = false;
+  while (spawnCarry_ > 0 && !exhausted) {
+    // A block of new particles, initialised together and then made live in order.
+    lanes.count = 0;
+    while (spawnCarry_ > 0 && lanes.count < kParticleLanes) {
+      spawnCarry_ -= 1;
+      float* particle = collection_.TakeFree();
+      if (!particle) {
+        // Requests that find no free particle are dropped, not saved up for a burst later.
+        if (spawnCarry_ > 0) spawnCarry_ = 0;
+        exhausted = true;
+        break;
+      }
+      std::fill_n(particle, stride, 0.0f);
+      std::copy_n(renderer_->GetDefaults(), defaults, particle);
+      lanes.particle[lanes.count++] = particle;
     }
-    std::fill_n(particle, stride, 0.0f);
-    std::copy_n(renderer_->GetDefaults(), defaults, particle);
-    context.particle = particle;
-    context.alive = true;
-    RunParticleStream(initStream_, context, stack);
-    collection_.AddLive(particle);
+    if (lanes.count == 0) break;
+    RunBlock(initStream_, lanes);
+    for (int k = 0; k < lanes.count; ++k) collection_.AddLive(lanes.particle[k]);
   }
   ReportPassProblems();
 }
 
 void TLuaParticleSystem::ReportPassProblems() {
   TParticleStack& stack = SharedParticleStack();
-  if (stack.Overflowed()) {
+  TParticleLaneStack& lanes = SharedParticleLaneStack();
+  if (stack.Overflowed() || lanes.Overflowed()) {
     stack.ClearOverflow();
+    lanes.ClearOverflow();
     if (!overflowReported_) {
       overflowReported_ = true;
       LogPrintf("Particle stream: the evaluation stack is full (%d values, %d floats); the rest of the stream "

@@ -61,6 +61,10 @@ class TLuaParticleSystem {
   int AddExternalValue(const TString& name, TParticleFunction* function);
   bool IsDone() const { return done_; }
 
+  // Streams run over blocks of particles (on by default) or particle by particle; for tests that
+  // compare the two.
+  static void SetLaneEvaluation(bool on);
+
   // Runs Lua text in the system's script (the emitter's "gActive = true;").
   void RunScriptText(const TString& text);
 
@@ -104,7 +108,9 @@ class TLuaParticleSystem {
   bool RunLoadedFile(const TString& name);
   void CallScriptUpdate(unsigned ms);
   void AnimPass(unsigned ms);
-  TParticleContext MakeContext(float elapsedMs);
+  TParticleLanes MakeLanes(float elapsedMs);
+  // Runs `stream` for the particles of `lanes` (all running and alive at first).
+  void RunBlock(const TParticleStream& stream, TParticleLanes& lanes);
   // Writes the failures a pass recorded (once per function) and the stack overflow (once).
   void ReportPassProblems();
 

@@ -36,17 +36,30 @@ class TParticleCollection {
   // Appends a particle taken with TakeFree to the live list.
   void AddLive(float* particle) { live_.push_back(particle); }
 
-  // Visits every live particle in order; those for which `keep(particle)` answers false go back to the
-  // free list. The order of the survivors is kept.
-  template <class Keep>
-  void Sweep(Keep&& keep) {
+  // Visits the live particles in order, in blocks of at most `blockSize` (64 at most):
+  // `visit(particles, count, keep)` sets keep[k] for each; the others go back to the free list. The
+  // order of the survivors is kept.
+  template <class Visit>
+  void SweepInBlocks(int blockSize, Visit&& visit) {
+    bool keep[64];
+    size_t block = static_cast<size_t>(blockSize < 1 ? 1 : blockSize > 64 ? 64 : blockSize);
     size_t kept = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-      float* particle = live_[i];
-      if (keep(particle))
-        live_[kept++] = particle;
-      else
-        free_.push_back(particle);
+    for (size_t first = 0; first < live_.size(); first += block) {
+      int count = static_cast<int>(live_.size() - first < block ? live_.size() - first : block);
+      // The next block's particles are fetched while this one runs: the live list follows no
+      // memory order, so the hardware cannot guess them.
+      for (size_t next = first + block; next < first + 2 * block && next < live_.size(); ++next) {
+        __builtin_prefetch(live_[next]);
+        __builtin_prefetch(live_[next] + stride_ - 1);
+      }
+      visit(live_.data() + first, count, keep);
+      for (int k = 0; k < count; ++k) {
+        float* particle = live_[first + static_cast<size_t>(k)];
+        if (keep[k])
+          live_[kept++] = particle;
+        else
+          free_.push_back(particle);
+      }
     }
     live_.resize(kept);
   }

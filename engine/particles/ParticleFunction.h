@@ -12,6 +12,9 @@
 namespace Lanternkit {
 
 class TParticleFunction;
+struct TParticleLanes;
+class TParticleLaneStack;
+enum class TLaneResult : int;
 
 // A failure noticed while a stream runs. Logging allocates, so the pass only records the first one
 // and the system writes it to the log afterwards (once per function).
@@ -57,6 +60,9 @@ class TParticleFunction {
   // Runs on the stack's current arguments and pushes the result, if any. False stops the stream for
   // this particle (a requirement on the arguments failed, or the stack is full).
   virtual bool Evaluate(TParticleContext& context, TParticleStack& stack) = 0;
+  // The same for a block of particles at once (ParticleLanes.h). The default has no block form: the
+  // block goes on particle by particle from here.
+  virtual TLaneResult EvaluateLanes(TParticleLanes& lanes, TParticleLaneStack& stack);
 
   // The registered name of an external value, quoted by error messages; the class name otherwise.
   const TString& GetName() const { return name_; }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/particles/ParticleFunction.h"
+#include "engine/particles/ParticleLanes.h"
 #include "engine/particles/ParticleMember.h"
 
 namespace Lanternkit {
@@ -20,10 +21,11 @@ using TVec2 = TParticleVector<2>;
 using TVec3 = TParticleVector<3>;
 using TVec4 = TParticleVector<4>;
 
-#define LK_PARTICLE_FUNCTION(ClassName)                          \
- public:                                                         \
-  const char* Name() const override { return #ClassName; }      \
-  bool Evaluate(TParticleContext& context, TParticleStack& stack) override;
+#define LK_PARTICLE_FUNCTION(ClassName)                                                       \
+ public:                                                                                      \
+  const char* Name() const override { return #ClassName; }                                   \
+  bool Evaluate(TParticleContext& context, TParticleStack& stack) override;                   \
+  TLaneResult EvaluateLanes(TParticleLanes& lanes, TParticleLaneStack& stack) override;
 
 // Declared size: the first argument's.
 class TSizeOfFirstFunction : public TParticleFunction {
@@ -55,6 +57,15 @@ class FPush final : public TParticleFunction {
   const char* Name() const override { return "FPush"; }
   uint8_t ResultSize(int, const uint8_t*) const override { return kSize; }
   bool Evaluate(TParticleContext&, TParticleStack& stack) override { return stack.Push(value_, kSize); }
+  TLaneResult EvaluateLanes(TParticleLanes& lanes, TParticleLaneStack& stack) override {
+    TLaneArg out = stack.Reserve(kSize);
+    if (!out.data) return TLaneResult::kStop;
+    for (int c = 0; c < kSize; ++c) {
+      float* column = out.Component(c);
+      for (int k = 0; k < lanes.count; ++k) column[k] = value_[c];
+    }
+    return TLaneResult::kOk;
+  }
   const float* Value() const { return value_; }
 
  private:
@@ -67,6 +78,7 @@ class FGetParticleParam final : public TParticleFunction {
   explicit FGetParticleParam(TParticleMember member) : member_(member) {}
   const char* Name() const override { return "FGetParticleParam"; }
   bool Evaluate(TParticleContext& context, TParticleStack& stack) override;
+  TLaneResult EvaluateLanes(TParticleLanes& lanes, TParticleLaneStack& stack) override;
   uint8_t ResultSize(int, const uint8_t*) const override { return static_cast<uint8_t>(member_.size); }
   TParticleMember Member() const { return member_; }
 

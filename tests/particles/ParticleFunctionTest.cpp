@@ -169,6 +169,56 @@ TEST_P(ParticleFunctionCase, PushesTheHandComputedValue) {
   for (auto [index, value] : c.particleAfter) EXPECT_FLOAT_EQ(particle.floats[index], value) << c.name << " particle[" << index << "]";
 }
 
+// The same table through the block form, three lanes at once: each running lane must show what the
+// particle-by-particle form gives; a failure stops the lanes (or the block goes on particle by
+// particle, which the stream tests cover).
+TEST_P(ParticleFunctionCase, BlockFormAgreesInEveryLane) {
+  const Case& c = GetParam();
+  std::unique_ptr<TParticleFunction> function = Make(c.name);
+  constexpr int kLanes = 3;
+  Particle particles[kLanes];
+  auto stack = std::make_unique<TParticleLaneStack>();
+  stack->Clear();
+  for (const Values& arg : c.args) {
+    TLaneArg value = stack->Reserve(static_cast<int>(arg.size()));
+    for (size_t i = 0; i < arg.size(); ++i)
+      for (int k = 0; k < kLanes; ++k) value.Component(static_cast<int>(i))[k] = arg[i];
+  }
+  TParticleLanes lanes;
+  lanes.count = kLanes;
+  lanes.stride = 10;
+  lanes.elapsedMs = c.elapsedMs;
+  for (int k = 0; k < kLanes; ++k) {
+    lanes.particle[k] = particles[k].floats;
+    lanes.active[k] = lanes.alive[k] = true;
+  }
+  ASSERT_TRUE(stack->BeginCall(static_cast<int>(c.args.size())));
+  TLaneResult result = function->EvaluateLanes(lanes, *stack);
+  if (result == TLaneResult::kDiverged) {
+    stack->AbortCall();
+    EXPECT_EQ(stack->Count(), static_cast<int>(c.args.size())) << c.name << ": diverging leaves the arguments";
+    return;
+  }
+  stack->EndCall();
+  if (!c.ok) {
+    bool stopped = result == TLaneResult::kStop || !lanes.AnyActive();
+    EXPECT_TRUE(stopped) << c.name;
+    return;
+  }
+  ASSERT_EQ(result, TLaneResult::kOk) << c.name;
+  for (int k = 0; k < kLanes; ++k) {
+    EXPECT_TRUE(lanes.active[k]) << c.name;
+    if (!c.expected.empty()) {
+      ASSERT_EQ(stack->Count(), 1) << c.name;
+      TLaneArg value = stack->Value(0);
+      ASSERT_EQ(value.size, static_cast<int>(c.expected.size())) << c.name;
+      for (size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_FLOAT_EQ(value.Component(static_cast<int>(i))[k], c.expected[i]) << c.name << " lane " << k;
+    }
+    for (auto [index, value] : c.particleAfter) EXPECT_FLOAT_EQ(particles[k].floats[index], value) << c.name;
+  }
+}
+
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return std::string(info.param.name) + "_" + std::to_string(info.index);
 }
