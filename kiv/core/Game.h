@@ -105,6 +105,9 @@ class Game : public Object {
   size_t ConstructionDepth() const { return constructionStack_.size(); }
   // The container that receives the next created object, or null.
   DisplayObjectContainer* GetContainerUnderConstruction() const;
+  // The object being built is no container but gives its children one of its own (a button's
+  // "push" look): that container takes the object's entry, so the pops stay balanced.
+  void RedirectConstructionTop(DisplayObjectContainer* container);
   BaseGameState* GetStateUnderConstruction() const { return stateUnderConstruction_.get(); }
 
   // --- services for other parts ---

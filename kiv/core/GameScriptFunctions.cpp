@@ -160,6 +160,11 @@ DisplayObjectContainer* Game::GetContainerUnderConstruction() const {
   return constructionStack_.empty() ? nullptr : Object::FindAs<DisplayObjectContainer>(constructionStack_.back());
 }
 
+void Game::RedirectConstructionTop(DisplayObjectContainer* container) {
+  if (!constructionStack_.empty() && constructionStack_.back() == 0 && container)
+    constructionStack_.back() = container->GetId();
+}
+
 void Game::ScriptGenericCreate(TLuaTable* table) {
   std::string type = table ? table->GetString("typename", "") : std::string();
   DisplayObjectContainer* parent = GetContainerUnderConstruction();

@@ -6,6 +6,7 @@
 #include "engine/text/TextGraphic.h"
 #include "kiv/core/Bitmap.h"
 #include "kiv/core/DisplayObjectContainer.h"
+#include "kiv/core/Game.h"
 #include "kiv/core/SimpleButton.h"
 #include "kiv/core/SimpleButtonState.h"
 #include "kiv/core/Text.h"
@@ -82,7 +83,10 @@ class SimpleButtonBuilder {
     TWindowStyle state(const_cast<TLuaTable*>(&table));
     button_.stateSounds_[index] = state.GetString("sound", "");
     if (state.GetBool("push", false)) {
-      button_.states_[index] = std::make_unique<DisplayObjectContainer>();
+      // The child tables that follow the button's own keys become this look's content.
+      auto container = std::make_unique<DisplayObjectContainer>();
+      if (Game* game = Game::Current()) game->RedirectConstructionTop(container.get());
+      button_.states_[index] = std::move(container);
       return;
     }
     auto look = std::make_unique<SimpleButtonState>();

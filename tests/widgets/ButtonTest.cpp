@@ -3,6 +3,7 @@
 // mouse or inside their own commands.
 #include <gtest/gtest.h>
 
+#include "engine/assets/FileSystem.h"
 #include "engine/core/Event.h"
 #include "kiv/core/BaseGameState.h"
 #include "kiv/core/Bitmap.h"
@@ -13,6 +14,8 @@
 #include "kiv/core/Text.h"
 #include "kiv/core/Slider.h"
 #include "kiv/core/WidgetTypes.h"
+#include "sunreef/SRFullScreenCheckbox.h"
+#include "tests/support/TestSupport.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 namespace WidgetTests {
@@ -325,6 +328,48 @@ TEST_F(ButtonTest, CloseButtonsPopTheirOwnScreenOnceAfterTheirCommand) {
     game.PopAllScreens();
   }
   EXPECT_EQ(Log(), "closing;popping;");
+}
+
+TEST_F(ButtonTest, PushLooksTakeTheChildTablesThatFollow) {
+  Lanternkit::TFileIndex::Instance().Insert("kiv/kivutilities.lua", TestSupport::SourcePath("assets/kiv/kivutilities.lua"));
+  KIV::Core::Game game(&script_);
+  script_.DoLuaString("CreateState{ type = 'BaseGameState' }"
+                     " MakeDisplayHierarchy{"
+                     "   KivButton{ name = 'pushed', upState = { push = true },"
+                     "              KivBitmap{ name = 'inside', image = 'ui/icons/star.png' } },"
+                     "   KivText{ name = 'after', label = '#after' } }"
+                     " InsertState(true)");
+  ASSERT_EQ(game.ScreenCount(), 1u);
+  EXPECT_EQ(game.ConstructionDepth(), 0u);
+  KIV::Core::Stage& stage = game.GetTopState()->GetStage();
+  auto* button = static_cast<SimpleButton*>(stage.FindChildByName("pushed"));
+  ASSERT_TRUE(button);
+  KIV::Core::DisplayObjectContainer* look = button->GetStateObject(SimpleButton::kUp)->AsContainer();
+  ASSERT_TRUE(look);
+  ASSERT_EQ(look->ChildCount(), 1);
+  EXPECT_EQ(look->ChildAt(0)->GetName(), "inside");
+  // The builder's stack stayed balanced: the next table went to the screen.
+  ASSERT_TRUE(stage.FindChildByName("after"));
+  EXPECT_EQ(stage.FindChildByName("after")->GetParent(), &stage);
+  game.PopAllScreens();
+}
+
+TEST_F(ButtonTest, TheFullScreenBoxShowsTheModeAClickSwitchesTo) {
+  // No engine context: the screen counts as windowed, so a click (which then switches to full
+  // screen) shows the box selected whatever it showed before.
+  auto* box = Build<KIV::Sunreef::SRFullScreenCheckbox>(
+      "{ selected = false, transformMatrix = { x = 100, y = 100 }, upState = { bitmap = 'ui/controls/checkbox_up.png' },"
+      "  selectedIcon = { image = 'ui/controls/checkbox_tick.png' }, command = function() log = log .. 'toggle;' end }");
+  EXPECT_FALSE(box->IsSelected());  // "selected" only shows the icon
+  EXPECT_FALSE(box->GetSelectedIcon()->IsVisible());
+  Move(105, 105);
+  Press(105, 105);
+  Release(105, 105);
+  EXPECT_TRUE(box->IsSelected());
+  EXPECT_TRUE(box->GetSelectedIcon()->IsVisible());
+  box->SetSelected(false);
+  EXPECT_TRUE(box->IsSelected());
+  EXPECT_EQ(Log(), "toggle;");
 }
 
 }  // namespace WidgetTests

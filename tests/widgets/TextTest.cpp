@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/StringTable.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Event.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/textures/Texture.h"
@@ -226,6 +227,26 @@ TEST_F(TextTest, TypewriterBreaksBeforeAWordThatWillNotFit) {
   // The break was put in before the word's first letter showed, replacing the space before it.
   EXPECT_NE(text->GetFullText().find("<br>"), std::string::npos) << text->GetFullText();
   EXPECT_EQ(text->GetFullText().find("  "), std::string::npos);
+}
+
+TEST_F(TextTest, TasksRenderBeforeDrawingAndAgainAfterADeviceReset) {
+  Lanternkit::TEngineContext context;
+  size_t before = context.Tasks().Size();
+  Text* text = Build<Text>("{ label = '#Reef', w = 120, h = 40 }");
+  EXPECT_EQ(context.Tasks().Size(), before + 1);
+  EXPECT_FALSE(text->IsDirty());
+  context.RunRestore();  // the device lost its textures
+  EXPECT_TRUE(text->IsDirty());
+  context.Tasks().Run(0);
+  EXPECT_TRUE(text->IsDirty());  // only the draw pass renders
+  context.Tasks().Run(1);
+  EXPECT_FALSE(text->IsDirty());
+  EXPECT_TRUE(text->GetTextTexture());
+  // A deleted text takes its update task along; its refresh task ends at the next reset.
+  stage_.DeleteAllChildren();
+  EXPECT_EQ(context.Tasks().Size(), before);
+  context.RunRestore();
+  context.Tasks().Run(1);
 }
 
 }  // namespace WidgetTests
