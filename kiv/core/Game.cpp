@@ -178,7 +178,7 @@ void Game::StartTransition(const std::shared_ptr<Lanternkit::TTexture>& oldPictu
     return;
   }
   currentTransition_->SetOldPicture(oldPicture);
-  currentTransition_->SetNewPicture(CaptureScreen());
+  currentTransition_->SetNewPicture(currentTransition_->ShowsNewPicture() ? CaptureScreen() : nullptr);
   currentTransition_->Start();
   if (top) top->OnTransitionStarted();
 }

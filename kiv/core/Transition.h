@@ -40,6 +40,9 @@ class Transition : public DisplayObjectContainer {
   virtual void Stop() { running_ = false; }
   // Shows the transition at progress p (0 start, 1 end).
   virtual void Apply(float progress) { (void)progress; }
+  // Whether the transition ever shows the new picture; when it does not, the game skips drawing the
+  // new screen into a picture at every screen change.
+  virtual bool ShowsNewPicture() const { return true; }
   // Advances while running; at the end stops and runs the end action. The end action may replace
   // the action or retire this transition: neither is destroyed while it runs.
   void Update() override;
@@ -90,6 +93,7 @@ class TransitionFade : public Transition {
   TransitionFade();
   // The old picture's alpha goes from 1 to 0.
   void Apply(float progress) override;
+  bool ShowsNewPicture() const override { return false; }
 };
 
 class TransitionNone : public Transition {
@@ -99,6 +103,7 @@ class TransitionNone : public Transition {
   TransitionNone();
   // Real time with no duration: finished at the first update.
   void Start() override;
+  bool ShowsNewPicture() const override { return false; }
 };
 
 }  // namespace KIV::Core::Tweening

@@ -78,8 +78,10 @@ TEST_F(ShellTest, TwoStackChangesInOneFrameShareTheFirstPicture) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first) << "the first transition is abandoned";
   EXPECT_EQ(second->OldPicture().GetSprite()->GetTexture(), oldPicture);
-  // One old picture for both changes, and one new picture each.
-  EXPECT_EQ(game_->CaptureCount() - captures, 3);
+  // One old picture for both changes; fades never show a new picture, so none is drawn.
+  EXPECT_EQ(game_->CaptureCount() - captures, 1);
+  auto* newSprite = second->NewPicture().GetSprite();
+  EXPECT_TRUE(!newSprite || !newSprite->GetTexture());
   EXPECT_EQ(game_->GetTopState()->GetStateName(), "c");
   EXPECT_EQ(game_->ScreenCount(), 2u);
   for (int i = 0; i < 30; ++i) Frame();
