@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/LittleEndian.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 namespace Lanternkit {
 
 namespace {
-
-uint32_t ReadLE32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-
-void AppendLE32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
 
 std::string Printable(std::string_view name) {
   std::string out;
@@ -52,31 +43,27 @@ bool IsSafeMemberName(std::string_view name) {
 
 TArchiveDirectory ReadArchiveDirectory(std::string_view bytes) {
   TArchiveDirectory directory;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const size_t size = bytes.size();
-  if (size < 8 || std::memcmp(data, "LFPK", 4) != 0) return directory;
+  TByteReader in(bytes);
+  uint32_t count = 0;
+  if (!in.Tag("LFPK") || !in.U32(count)) return directory;
   directory.hasMagic = true;
-  const uint32_t count = ReadLE32(data + 4);
-  size_t at = 8;
   bool accepted = true;
   for (uint32_t i = 0; i < count; ++i) {
-    if (at >= size || size - at < 1u + data[at] + 8u) {
+    uint8_t length = 0;
+    std::string_view name;
+    uint32_t offset = 0, memberSize = 0;
+    if (!in.U8(length) || !in.Bytes(length, name) || !in.U32(offset) || !in.U32(memberSize)) {
       char line[96];
       std::snprintf(line, sizeof line, "entry table ends after %u of %u entries", i, count);
       directory.problems.push_back(line);
       return directory;
     }
-    size_t length = data[at];
-    std::string_view name = bytes.substr(at + 1, length);
-    uint32_t offset = ReadLE32(data + at + 1 + length);
-    uint32_t memberSize = ReadLE32(data + at + 5 + length);
-    at += 1 + length + 8;
     if (!IsSafeMemberName(name)) {
       directory.problems.push_back("member name '" + Printable(name) + "' skipped: not a plain relative name");
       accepted = false;
       continue;
     }
-    if (static_cast<uint64_t>(offset) + memberSize > size) {
+    if (static_cast<uint64_t>(offset) + memberSize > bytes.size()) {
       directory.problems.push_back("member " + std::string(name) + " skipped: its data lies outside the archive");
       accepted = false;
       continue;

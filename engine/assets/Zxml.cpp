@@ -4,18 +4,11 @@
 
 #include <cstring>
 
+#include "engine/core/LittleEndian.h"
+
 namespace Lanternkit {
 
 namespace {
-
-uint32_t ReadLE32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-
-void AppendLE32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
 
 bool Fail(std::string* error, const char* reason) {
   if (error) *error = reason;
@@ -31,8 +24,8 @@ bool InflateZxml(std::string_view file, std::string& text, std::string* error) {
   if (!IsZxml(file)) return Fail(error, "no ZXML magic");
   if (file.size() < kZxmlHeaderSize) return Fail(error, "truncated header");
   auto* header = reinterpret_cast<const unsigned char*>(file.data());
-  uint32_t packedSize = ReadLE32(header + 4);
-  uint32_t textSize = ReadLE32(header + 8);
+  uint32_t packedSize = LoadLE32(header + 4);
+  uint32_t textSize = LoadLE32(header + 8);
   if (packedSize > file.size() - kZxmlHeaderSize) return Fail(error, "compressed length beyond the end of the file");
   if (textSize > kZxmlMaxTextSize) return Fail(error, "uncompressed length over the limit");
   // Deflate expands at most about 1032 to 1: a larger declared length is a lie, refused before

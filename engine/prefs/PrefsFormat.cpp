@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/LittleEndian.h"
+
 namespace Lanternkit {
 
 namespace {
@@ -10,24 +12,6 @@ namespace {
 constexpr char kKeyFiller = 'R';
 constexpr char kKeySuffix[] = "s3f";
 constexpr size_t kKeyTextLength = 12;
-
-uint32_t ReadLE32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-
-void AppendLE32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-void AppendLE16(std::string& out, uint16_t v) {
-  out.push_back(static_cast<char>(v & 0xff));
-  out.push_back(static_cast<char>(v >> 8));
-}
-
-uint16_t ReadLE16(const char* p) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
-}
 
 void AppendChunk(std::string& out, const char tag[5], std::string_view payload) {
   out.append(tag, 4);
@@ -95,7 +79,7 @@ TPrefsReadResult ReadPrefsChunks(std::string_view bytes, const TBlowfish& cipher
   while (at < bytes.size()) {
     if (bytes.size() - at < 8) return stop("a chunk header is cut short");
     std::string_view tag = bytes.substr(at, 4);
-    uint32_t length = ReadLE32(reinterpret_cast<const unsigned char*>(bytes.data() + at + 4));
+    uint32_t length = LoadLE32(bytes.data() + at + 4);
     if (length == 0 || length > kMaxChunkPayload) return stop("a chunk length is out of range");
     if (bytes.size() - at - 8 < length) return stop("a chunk is cut short");
     std::string_view payload = bytes.substr(at + 8, length);
@@ -104,7 +88,7 @@ TPrefsReadResult ReadPrefsChunks(std::string_view bytes, const TBlowfish& cipher
     if (tag == "USER") {
       if (!section) return stop("a USER chunk comes before any IKEY");
       if (length != 2) return stop("a USER chunk has the wrong length");
-      slot = ReadLE16(payload.data());
+      slot = LoadLE16(payload.data());
       if (slot > static_cast<size_t>(kMaxSlotIndex)) return stop("a USER slot index is too large");
       if (section->size() < slot + 1) section->resize(slot + 1);
       continue;
@@ -120,7 +104,7 @@ TPrefsReadResult ReadPrefsChunks(std::string_view bytes, const TBlowfish& cipher
     }
     // KVPR
     if (plain.size() < 2) return stop("a KVPR record is cut short");
-    size_t keyLength = ReadLE16(plain.data());
+    size_t keyLength = LoadLE16(plain.data());
     if (keyLength < 1 || plain.size() < keyLength + 2 || plain[keyLength + 1] != '\0')
       return stop("a KVPR key is cut short");
     if (section->size() < slot + 1) section->resize(slot + 1);

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/LittleEndian.h"
 #include "engine/core/Log.h"
 
 namespace Lanternkit {
 
 namespace {
 
-uint16_t U16(const std::string& b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
-}
+// Every caller has checked that the bytes are there.
+uint16_t U16(const std::string& b, size_t at) { return LoadLE16(b.data() + at); }
 int16_t S16(const std::string& b, size_t at) { return static_cast<int16_t>(U16(b, at)); }
-uint32_t U32(const std::string& b, size_t at) { return U16(b, at) | (static_cast<uint32_t>(U16(b, at + 2)) << 16); }
+uint32_t U32(const std::string& b, size_t at) { return LoadLE32(b.data() + at); }
 
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kRecordSize = 18;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/LittleEndian.h"
+
 namespace Lanternkit {
 
 namespace {
@@ -11,58 +13,32 @@ namespace {
 constexpr size_t kMinFrameBytes = 6 * 4 + 6 * 4 + 4 + 4;
 constexpr size_t kMinAnchorBytes = 2 * 4 + 4;
 
+// The file's own forms on top of the checked reader: strings with an int32 length, counts of records.
 class TAnmReader {
  public:
-  TAnmReader(const uint8_t* data, size_t size) : data_(data), size_(data ? size : 0) {}
+  TAnmReader(const uint8_t* data, size_t size) : bytes_(data, size) {}
 
-  size_t Remaining() const { return size_ - position_; }
-
-  bool Tag(const char* tag) {
-    if (Remaining() < 4 || std::memcmp(data_ + position_, tag, 4) != 0) return false;
-    position_ += 4;
-    return true;
-  }
-  bool PeekTag(const char* tag) const { return Remaining() >= 4 && std::memcmp(data_ + position_, tag, 4) == 0; }
+  bool Tag(const char* tag) { return bytes_.Tag(tag); }
+  bool PeekTag(const char* tag) const { return bytes_.LooksAt(tag); }
   // The start of the tag, cut off by the end of the data.
-  bool CutTag(const char* tag) const {
-    return Remaining() > 0 && Remaining() < 4 && std::memcmp(data_ + position_, tag, Remaining()) == 0;
-  }
-
-  bool Int(int32_t& value) {
-    if (Remaining() < 4) return false;
-    uint32_t v = uint32_t{data_[position_]} | (uint32_t{data_[position_ + 1]} << 8) |
-                 (uint32_t{data_[position_ + 2]} << 16) | (uint32_t{data_[position_ + 3]} << 24);
-    std::memcpy(&value, &v, 4);
-    position_ += 4;
-    return true;
-  }
-  bool Float(float& value) {
-    int32_t bits;
-    if (!Int(bits)) return false;
-    std::memcpy(&value, &bits, 4);
-    return true;
-  }
-  bool Skip(size_t n) {
-    if (Remaining() < n) return false;
-    position_ += n;
-    return true;
-  }
+  bool CutTag(const char* tag) const { return bytes_.EndsInsideTag(tag); }
+  bool Int(int32_t& value) { return bytes_.I32(value); }
+  bool Float(float& value) { return bytes_.F32(value); }
+  bool Skip(size_t n) { return bytes_.Skip(n); }
   bool String(TString& value) {
     int32_t length;
-    if (!Int(length) || length < 0 || static_cast<size_t>(length) > Remaining()) return false;
-    value.assign(reinterpret_cast<const char*>(data_ + position_), static_cast<size_t>(length));
-    position_ += static_cast<size_t>(length);
+    std::string_view text;
+    if (!Int(length) || length < 0 || !bytes_.Bytes(static_cast<size_t>(length), text)) return false;
+    value.assign(text);
     return true;
   }
   // A count whose records, at `minBytes` each, fit in what remains.
   bool Count(int32_t& count, size_t minBytes) {
-    return Int(count) && count >= 0 && static_cast<size_t>(count) <= Remaining() / minBytes;
+    return Int(count) && count >= 0 && static_cast<size_t>(count) <= bytes_.Remaining() / minBytes;
   }
 
  private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t position_ = 0;
+  TByteReader bytes_;
 };
 
 bool Fail(TString& error, const char* reason) {
@@ -89,9 +65,9 @@ class TAnmWriter {
  public:
   void Tag(const char* tag) { bytes.append(tag, 4); }
   void Int(int32_t value) {
-    uint32_t v;
-    std::memcpy(&v, &value, 4);
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    AppendLE32(bytes, bits);
   }
   void Float(float value) {
     int32_t bits;

@@ -11,6 +11,7 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/core/EngineContext.h"
+#include "engine/core/LittleEndian.h"
 #include "engine/core/Log.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundInstance.h"
@@ -24,25 +25,21 @@ using namespace Lanternkit;
 
 constexpr double kMaxSeconds = 3600.0;  // a runaway stream must not fill the disk
 
-void PutLE(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 bool WriteWav(const std::string& path, const std::vector<int16_t>& stereo, int rate) {
   std::string header;
   const uint32_t dataBytes = static_cast<uint32_t>(stereo.size() * 2);
   header += "RIFF";
-  PutLE(header, 36 + dataBytes, 4);
+  AppendLE32(header, 36 + dataBytes);
   header += "WAVEfmt ";
-  PutLE(header, 16, 4);
-  PutLE(header, 1, 2);  // PCM
-  PutLE(header, 2, 2);  // channels
-  PutLE(header, static_cast<uint32_t>(rate), 4);
-  PutLE(header, static_cast<uint32_t>(rate) * 4, 4);
-  PutLE(header, 4, 2);
-  PutLE(header, 16, 2);
+  AppendLE32(header, 16);
+  AppendLE16(header, 1);  // PCM
+  AppendLE16(header, 2);  // channels
+  AppendLE32(header, static_cast<uint32_t>(rate));
+  AppendLE32(header, static_cast<uint32_t>(rate) * 4);
+  AppendLE16(header, 4);
+  AppendLE16(header, 16);
   header += "data";
-  PutLE(header, dataBytes, 4);
+  AppendLE32(header, dataBytes);
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   bool ok = std::fwrite(header.data(), 1, header.size(), file) == header.size();
