@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/xml/XmlEscape.h"
 #include "engine/xml/XmlNode.h"
 
 namespace Lanternkit {
@@ -145,21 +146,6 @@ bool ParseAnimationXmlText(std::string_view text, const TString& fileName, TAnim
 
 namespace {
 
-void Escaped(TString& out, const TString& text) {
-  for (unsigned char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default:
-        if (c < 32) out += "&#" + std::to_string(c) + ";";
-        else out += static_cast<char>(c);
-    }
-  }
-}
-
 TString Number(float v) {
   char text[32];
   auto [end, ec] = std::to_chars(text, text + sizeof text, v);
@@ -177,7 +163,7 @@ class TXmlWriter {
     out_ += " ";
     out_ += name;
     out_ += "=\"";
-    Escaped(out_, value);
+    AppendXmlEscaped(out_, value);
     out_ += "\"";
   }
   void Attribute(const char* name, int value) { Attribute(name, std::to_string(value)); }

@@ -1,7 +1,6 @@
 #include "engine/xml/XmlNode.h"
 
-#include <cstdio>
-
+#include "engine/xml/XmlEscape.h"
 #include "engine/xml/XmlParser.h"
 #include "engine/xml/XmlSource.h"
 
@@ -112,31 +111,6 @@ void TXmlNode::SetAttribute(const TString& name, const TString& value) {
 
 // --- serialising ---
 
-namespace {
-
-void AppendEscaped(TString& out, const TString& text) {
-  for (char ch : text) {
-    auto byte = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default:
-        if (byte < 32) {
-          char entity[8];
-          std::snprintf(entity, sizeof entity, "&#%u;", byte);
-          out += entity;
-        } else {
-          out.push_back(ch);
-        }
-    }
-  }
-}
-
-}  // namespace
-
 TString TXmlNode::ToText() const {
   TString out;
   out.reserve(sizeHint_);
@@ -148,26 +122,26 @@ TString TXmlNode::ToText() const {
 void TXmlNode::WriteText(TString& out, int indent) const {
   out.append(indent, ' ');
   out += '<';
-  AppendEscaped(out, name_);
+  AppendXmlEscaped(out, name_);
   for (const auto& attribute : attributes_) {
     out += '\n';
     out.append(indent + 4, ' ');
-    AppendEscaped(out, attribute.name);
+    AppendXmlEscaped(out, attribute.name);
     out += '=';
     if (attribute.quoted) out += '"';
-    AppendEscaped(out, attribute.value);
+    AppendXmlEscaped(out, attribute.value);
     if (attribute.quoted) out += '"';
   }
   out += ">\n";
   if (!text_.empty()) {
     out.append(indent, ' ');
-    AppendEscaped(out, text_);
+    AppendXmlEscaped(out, text_);
     out += '\n';
   }
   for (const auto& child : children_) child->WriteText(out, indent + 4);
   out.append(indent, ' ');
   out += "</";
-  AppendEscaped(out, name_);
+  AppendXmlEscaped(out, name_);
   out += ">\n";
 }
 
