@@ -1,8 +1,8 @@
 #include "engine/core/Settings.h"
 
-#include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace Lanternkit {
 
@@ -25,7 +25,7 @@ TString TSettings::Get(const TString& key, const TString& defaultValue) const {
 
 int TSettings::GetInt(const TString& key, int defaultValue) const {
   auto it = values_.find(key);
-  return it == values_.end() ? defaultValue : std::atoi(it->second.c_str());
+  return it == values_.end() ? defaultValue : TextToInt(it->second.c_str());
 }
 
 bool TSettings::IsProtected(std::string_view key) {

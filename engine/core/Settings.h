@@ -19,11 +19,12 @@ class TSettings {
   void Set(const TString& key, const TString& value);
   TString Get(const TString& key, const TString& defaultValue = TString()) const;
   bool Has(const TString& key) const { return values_.count(key) != 0; }
+  // The value read like C's atoi, out-of-range values clamped; the default when the key is absent.
   int GetInt(const TString& key, int defaultValue) const;
 
   // A setting from outside the program (the command line's "options=", "settings.xml"): refuses the
-  // keys that only the program may set, and path-component keys whose values could leave their folder.
-  // Returns false (and logs the key, never the value) when refused.
+  // keys that only the program may set. Returns false (and logs the key, never the value) when refused.
+  // Values that become folder names are checked where they are used (IsSafePathComponent).
   bool SetFromOutside(const TString& key, const TString& value, std::string_view source);
 
   // Keys that scripts and outside sources can neither set nor read.

@@ -13,6 +13,7 @@
 #include "engine/assets/StringTable.h"
 #include "engine/core/EngineTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/InstanceLock.h"
@@ -175,9 +176,9 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
     }
     sdl->SetScriptedInput(std::move(input), [rendererPtr] { return rendererPtr->FrameCount(); });
   }
-  TSettings::Instance().Observe("fps", [rendererPtr](const TString& v) { rendererPtr->SetStatisticsOverlay(std::atoi(v.c_str()) != 0); });
+  TSettings::Instance().Observe("fps", [rendererPtr](const TString& v) { rendererPtr->SetStatisticsOverlay(TextToInt(v.c_str()) != 0); });
   TSettings::Instance().Observe("viewportscale", [&context](const TString& v) { context.SetViewportScale(static_cast<float>(std::atof(v.c_str()))); });
-  TSettings::Instance().Observe("vsync", [rendererPtr](const TString& v) { rendererPtr->Device()->SetVSync(std::atoi(v.c_str()) != 0); });
+  TSettings::Instance().Observe("vsync", [rendererPtr](const TString& v) { rendererPtr->Device()->SetVSync(TextToInt(v.c_str()) != 0); });
   InstallAutomation(context, *renderer);
   InstallStatisticsOverlay(*renderer);
   context.SetPlatform(std::move(platform));

@@ -1,12 +1,10 @@
 #include "engine/prefs/Prefs.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/assets/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Settings.h"
 
 namespace Lanternkit {
@@ -19,15 +17,6 @@ TString ToLower(TString text) {
   for (char& ch : text)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   return text;
-}
-
-// C atoi without its undefined overflow: out-of-range numbers clamp.
-int TextToInt(const TString& text) {
-  errno = 0;
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ TString TPrefs::GetString(const TString& key, const TString& defaultValue, int u
 }
 
 int TPrefs::GetInt(const TString& key, int defaultValue, int user) const {
-  return TextToInt(GetString(key, std::to_string(defaultValue), user));
+  return TextToInt(GetString(key, std::to_string(defaultValue), user).c_str());
 }
 
 int TPrefs::GetBinary(const TString& key, void* buffer, int size, int user) const {

@@ -1,12 +1,10 @@
 #include "engine/sound/Sound.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/sound/SoundInstance.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundStream.h"
@@ -23,14 +21,6 @@ std::set<std::string>& MissingKeys() {
 }
 constexpr size_t kMaxMissingKeys = 4096;
 
-int ParseGroup(const char* text) {
-  errno = 0;
-  long value = std::strtol(text, nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 }  // namespace
 
 std::string TSound::CacheKey(const std::string& fileName, bool inMemory, int group) {
@@ -45,7 +35,7 @@ std::shared_ptr<TSound> TSound::Get(const std::string& name, bool inMemory, int 
   if (size_t query = name.find('?'); query != std::string::npos) {
     fileName = name.substr(0, query);
     std::string options = name.substr(query + 1);
-    if (size_t at = options.find("group="); at != std::string::npos) group = ParseGroup(options.c_str() + at + 6);
+    if (size_t at = options.find("group="); at != std::string::npos) group = TextToInt(options.c_str() + at + 6);
   }
   if (fileName.empty()) return nullptr;
 

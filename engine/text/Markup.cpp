@@ -1,7 +1,10 @@
 #include "engine/text/Markup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/core/NumberText.h"
 
 namespace Lanternkit {
 
@@ -63,8 +66,7 @@ bool FindAttribute(std::string_view tagText, std::string_view name, std::string&
 bool FindIntAttribute(std::string_view tagText, std::string_view name, int& value) {
   std::string text;
   if (!FindAttribute(tagText, name, text)) return false;
-  long parsed = std::strtol(text.c_str(), nullptr, 10);
-  value = static_cast<int>(parsed < -1000000 ? -1000000 : parsed > 1000000 ? 1000000 : parsed);
+  value = std::clamp(TextToInt(text.c_str()), -1000000, 1000000);
   return true;
 }
 

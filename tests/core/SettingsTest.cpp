@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Settings.h"
 #include "tests/support/TestSupport.h"
 
@@ -71,4 +73,17 @@ TEST_F(SettingsTest, ObserversSeeEverySet) {
   SetSetting("vsync", "0");
   SetSetting("other", "1");
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "0"}));
+}
+
+TEST_F(SettingsTest, GetIntReadsLikeAtoiButClampsOutOfRangeValues) {
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {{"42", 42}, {"  -7 apples", -7}, {"+3", 3}, {"none", 0}, {"", 0},
+               {"99999999999999", INT_MAX}, {"-99999999999999", INT_MIN}};
+  for (const auto& c : cases) {
+    SetSetting("number", c.text);
+    EXPECT_EQ(TSettings::Instance().GetInt("number", 5), c.expected) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(TSettings::Instance().GetInt("absent", 5), 5);
 }
