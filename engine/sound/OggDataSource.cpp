@@ -47,11 +47,7 @@ bool TOggDataSource::Open(const std::string& name, bool streamFromFile) {
     return OpenVorbis();
   }
   long size = FileSize(file.get());
-  if (size < 0 || size > kMaxFileBytes) {
-    LogMessage("OGG file could not be opened");
-    failure_ = TSoundOpenFailure::NotDecodable;
-    return false;
-  }
+  if (size < 0 || size > kMaxFileBytes) return RefuseUndecodable();
   std::string data(static_cast<size_t>(size), '\0');
   long got = 0;
   while (got < size) {
@@ -81,24 +77,11 @@ bool TOggDataSource::OpenVorbis() {
   bool ok = ov_open_callbacks(&input_, &vorbis_, nullptr, 0, callbacks) == 0;
   vorbisOpen_ = ok;  // a failed open has already released its own state
   vorbis_info* info = ok ? ov_info(&vorbis_, -1) : nullptr;
-  if (!info || info->rate < 1 || info->rate > kMaxRate || info->channels < 1 || info->channels > kMaxChannels) {
-    LogMessage("OGG file could not be opened");
-    std::string name = std::move(openedName_);
-    Close();
-    openedName_ = std::move(name);
-    failure_ = TSoundOpenFailure::NotDecodable;
-    return false;
-  }
+  if (!info || info->rate < 1 || info->rate > kMaxRate || info->channels < 1 || info->channels > kMaxChannels)
+    return RefuseUndecodable();
   // A file cut short loses its length (vorbisfile then decodes nothing from it): damaged as well.
   ogg_int64_t total = ov_pcm_total(&vorbis_, -1);
-  if (total <= 0) {
-    LogMessage("OGG file could not be opened");
-    std::string name = std::move(openedName_);
-    Close();
-    openedName_ = std::move(name);
-    failure_ = TSoundOpenFailure::NotDecodable;
-    return false;
-  }
+  if (total <= 0) return RefuseUndecodable();
   rate_ = static_cast<int>(info->rate);
   channels_ = info->channels;
   totalSamples_ = total;
@@ -149,6 +132,15 @@ long TOggDataSource::Read(int64_t bytePosition, void* buffer, long length) {
   }
   position_ += got;
   return got;
+}
+
+bool TOggDataSource::RefuseUndecodable() {
+  LogMessage("OGG file could not be opened");
+  std::string name = std::move(openedName_);
+  Close();
+  openedName_ = std::move(name);
+  failure_ = TSoundOpenFailure::NotDecodable;
+  return false;
 }
 
 void TOggDataSource::NoteDecodeError(const char* what) {

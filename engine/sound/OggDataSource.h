@@ -49,6 +49,9 @@ class TOggDataSource : public TSoundDataSource {
 
   bool OpenVorbis();
   void Close();
+  // Logs the one line for a file that is not a usable Ogg Vorbis file, closes (keeping the name) and
+  // returns false.
+  bool RefuseUndecodable();
   void NoteDecodeError(const char* what);
 
   Input input_;
