@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,3 +138,16 @@ TEST_F(Tools, PrefsDumpAndCheckUseTheGamesKey) {
 }
 
 }  // namespace
+
+TEST_F(Tools, UnreadableFilesAreReportedNotReadAsEmpty) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop the superuser";
+  std::string file = dir_ / "locked.dat";
+  TestSupport::WriteFileBytes(file, "IKEY");
+  fs::permissions(file, fs::perms::none);
+  for (const char* command : {"prefs check ", "xml ", "anim info "}) {
+    ToolRun run = Tool(command + Quote(file));
+    EXPECT_EQ(run.exitCode, 1) << command << run.output;
+    EXPECT_NE(run.output.find("cannot read"), std::string::npos) << command << run.output;
+  }
+  fs::permissions(file, fs::perms::owner_all);
+}

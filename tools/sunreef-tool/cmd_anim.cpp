@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "engine/textures/SheetPacker.h"
 #include "engine/textures/TextureName.h"
 #include "tools/sunreef-tool/ToolCommand.h"
+#include "tools/sunreef-tool/ToolFiles.h"
 
 namespace {
 
@@ -35,29 +34,7 @@ int Usage() {
 }
 
 bool ReadBytes(const std::string& path, std::string& bytes) {
-  std::error_code ec;
-  uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kMaxInputBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  bytes = all.str();
-  return true;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) fs::remove(temporary, ec);
-  return !ec;
+  return SunreefTool::ReadDiskFile(path, bytes, kMaxInputBytes);
 }
 
 bool ParseRegistration(const std::string& text, int& x, int& y) {
@@ -145,8 +122,8 @@ int RunSheet(const SunreefTool::Args& args) {
     return 1;
   }
   std::string png;
-  if (!EncodePngImage(packed.sheet, true, png) || !WriteBytes(out + ".png", png) ||
-      !WriteBytes(out + ".xml", WriteAnimationXml(packed.sequence))) {
+  if (!EncodePngImage(packed.sheet, true, png) || !SunreefTool::WriteDiskFile(out + ".png", png) ||
+      !SunreefTool::WriteDiskFile(out + ".xml", WriteAnimationXml(packed.sequence))) {
     std::fprintf(stderr, "anim sheet: cannot write %s.png and %s.xml\n", out.c_str(), out.c_str());
     return 1;
   }
@@ -166,7 +143,7 @@ int RunConvert(const SunreefTool::Args& args) {
   TAnimationSequence sequence;
   if (!ReadSequence(args[0], sequence)) return 1;
   std::string bytes = to == "anm" ? WriteAnimationBinary(sequence) : WriteAnimationXml(sequence);
-  if (!WriteBytes(args[1], bytes)) {
+  if (!SunreefTool::WriteDiskFile(args[1], bytes)) {
     std::fprintf(stderr, "anim convert: cannot write %s\n", args[1].c_str());
     return 1;
   }

@@ -1,10 +1,10 @@
 // sunreef-tool font IN.ttf OUT.mvec [--chars RANGES]: converts a TrueType or OpenType font into the
 // engine's vector font format.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "tools/sunreef-tool/ToolCommand.h"
+#include "tools/sunreef-tool/ToolFiles.h"
 
 #ifdef SUNREEF_TOOL_HAS_FREETYPE
 #include "tools/fonts/FontConverter.h"
@@ -51,9 +51,7 @@ int RunFont(const SunreefTool::Args& args) {
                  result.mismatches.size());
     return 1;
   }
-  std::ofstream out(output, std::ios::binary);
-  out.write(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()));
-  if (!out) {
+  if (!SunreefTool::WriteDiskFile(output, result.bytes)) {
     std::fprintf(stderr, "font: cannot write %s\n", output.c_str());
     return 1;
   }

@@ -2,29 +2,16 @@
 //   dump   prints every section, slot and value (text values as text, others as hex)
 //   check  exit 0 when the file reads completely, 1 (with the reason) when it does not
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/prefs/PrefsFormat.h"
 #include "sunreef/GameSettings.h"
 #include "tools/sunreef-tool/ToolCommand.h"
+#include "tools/sunreef-tool/ToolFiles.h"
 
 namespace {
 
 constexpr uintmax_t kMaxFileSize = 64u << 20;
-
-bool ReadBytes(const std::string& path, std::string& bytes) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileSize) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  bytes = out.str();
-  return true;
-}
 
 // Text values are printable bytes ended by their NUL.
 bool IsText(const std::string& value) {
@@ -70,7 +57,7 @@ int Prefs(const SunreefTool::Args& args) {
     return 2;
   }
   std::string bytes;
-  if (!ReadBytes(args[1], bytes)) {
+  if (!SunreefTool::ReadDiskFile(args[1], bytes, kMaxFileSize)) {
     std::fprintf(stderr, "prefs: cannot read %s\n", args[1].c_str());
     return 1;
   }

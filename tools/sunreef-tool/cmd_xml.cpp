@@ -1,29 +1,16 @@
 // sunreef-tool xml FILE: the tree the engine's XML reader makes of a file (plain or "ZXML"), one
 // element a line: its name, its attributes (quoted values in quotes) and, after " : ", its text.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/xml/XmlNode.h"
 #include "engine/xml/XmlSource.h"
 #include "tools/sunreef-tool/ToolCommand.h"
+#include "tools/sunreef-tool/ToolFiles.h"
 
 namespace {
 
 using Lanternkit::TXmlNode;
-
-bool ReadBytes(const std::string& path, std::string& bytes) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > Lanternkit::kXmlMaxFileSize) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  bytes = out.str();
-  return static_cast<bool>(in) || in.eof() || size == 0;
-}
 
 void Print(const TXmlNode& node, int depth) {
   std::string line(static_cast<size_t>(depth) * 2, ' ');
@@ -43,7 +30,7 @@ int Xml(const SunreefTool::Args& args) {
     return 2;
   }
   std::string bytes;
-  if (!ReadBytes(args[0], bytes)) {
+  if (!SunreefTool::ReadDiskFile(args[0], bytes, Lanternkit::kXmlMaxFileSize)) {
     std::fprintf(stderr, "xml: cannot read %s\n", args[0].c_str());
     return 1;
   }
