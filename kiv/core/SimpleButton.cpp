@@ -140,7 +140,11 @@ bool SimpleButton::HandleMousePress(TPoint) {
 }
 
 bool SimpleButton::HandleMouseRelease(TPoint point) {
-  if (Stage* stage = GetStage()) stage->Release(this);
+  if (Stage* stage = GetStage()) {
+    // A press whose capture the stage dropped (the button or a parent was hidden meanwhile) is over.
+    if (!stage->IsCapturing(this)) pressed_ = false;
+    stage->Release(this);
+  }
   if (!pressed_) return false;
   pressed_ = false;
   LifeWatch self(Life());

@@ -128,6 +128,21 @@ TEST_F(ButtonTest, DisablingHidingOrRemovingAPressedButtonFreesTheMouse) {
   }
 }
 
+TEST_F(ButtonTest, APressLostWithAHiddenDialogDoesNotClickLater) {
+  auto* dialog = new KIV::Core::DisplayObjectContainer();
+  stage_.AddChild(dialog);
+  SimpleButton* button = Build<SimpleButton>(ButtonTable("ok", 100, 100), dialog);
+  Move(110, 110);
+  Press(110, 110);
+  dialog->SetVisible(false);
+  Move(111, 111);  // the stage drops the capture of the hidden button
+  EXPECT_EQ(stage_.CaptureCount(), 0u);
+  dialog->SetVisible(true);
+  EXPECT_FALSE(Release(111, 111));
+  EXPECT_EQ(Log(), "ok:over;ok:press;");
+  (void)button;
+}
+
 TEST_F(ButtonTest, DeletedButtonsLeaveNoOverButtonBehind) {
   Build<SimpleButton>(ButtonTable("a", 100, 100));
   Move(110, 110);
