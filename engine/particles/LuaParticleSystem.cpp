@@ -263,7 +263,8 @@ void TLuaParticleSystem::CallScriptUpdate(unsigned ms) {
   Bind();
   lua_State* L = script_->GetState();
   int top = lua_gettop(L);
-  lua_getglobal(L, updateFunction_.c_str());
+  lua_pushlstring(L, updateFunction_.data(), updateFunction_.size());
+  lua_rawget(L, LUA_GLOBALSINDEX);  // raw: no script code outside the protected call
   lua_pushnumber(L, ms / 1000.0);
   script_->RunFunction(1, 0);  // errors are logged by the script host
   lua_settop(L, top);

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleScriptFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -116,8 +117,15 @@ bool ReadNumberList(lua_State* L, int index, std::vector<float>& values) {
   return true;
 }
 
+// Globals are read raw: a metatable on the globals table must not run script code (and raise
+// errors) in the middle of native work.
+void PushGlobal(lua_State* L, const char* name) {
+  lua_pushstring(L, name);
+  lua_rawget(L, LUA_GLOBALSINDEX);
+}
+
 void AlertTypeNotFound(lua_State* L, const char* name) {
-  lua_getglobal(L, "_ALERT");
+  PushGlobal(L, "_ALERT");
   lua_pushfstring(L, "Type not found: %s", name);
   if (LuaProtectedCall(L, 1, 0, 0) != 0) lua_pop(L, 1);
 }
@@ -128,8 +136,9 @@ int CompileNode(lua_State* L, TLuaParticleSystem& system, const std::string& nam
   int count = 0;
   std::vector<uint8_t> sizes;
   if (lua_type(L, params) == LUA_TTABLE) {
-    count = LuaTableLength(L, params);
-    lua_getglobal(L, "CompileParameters");
+    // More operands than the stack holds can never be evaluated; a table's "n" may claim billions.
+    count = std::min(LuaTableLength(L, params), TParticleStack::kMaxValues + 1);
+    PushGlobal(L, "CompileParameters");
     lua_pushvalue(L, params);
     if (LuaProtectedCall(L, 1, 1, 0) != 0) {
       // Passed on once this frame holds no C++ objects (the binding thunk raises it).

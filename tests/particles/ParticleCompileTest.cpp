@@ -239,6 +239,25 @@ TEST_F(ParticleCompile, BrokenScriptsLogAndShowNothing) {
   }
 }
 
+// Native code reads globals raw and caps operand counts, so scripts cannot make it run script code
+// unprotected or allocate for operands that do not exist.
+TEST_F(ParticleCompile, HostileTablesStayHarmless) {
+  auto system = Load(
+      "SetNumParticles(4)\n"
+      "CompileParam(CreateValue('fVec', {n = 300}))\n"
+      "CompileParam(CreateValue('add', {[2000000000] = 1}))\n"
+      "AccumulateAnimStream()\n"
+      "function Update(s) CreateParticles(1) end\n"
+      "setmetatable(_G, {__index = function(t, k) error('no global ' .. k) end,\n"
+      "                  __newindex = function(t, k) error('no new global ' .. k) end})\n");
+  system->Update(12);
+  EXPECT_EQ(system->GetParticleCount(), 1u);
+  ASSERT_EQ(system->AnimStream().size(), 2u);
+  EXPECT_EQ(system->AnimStream()[0].argCount, 256) << "capped: it can never run";
+  system->Update(12);
+  EXPECT_EQ(system->GetParticleCount(), 2u);
+}
+
 TEST_F(ParticleCompile, MissingAndBrokenFiles) {
   AddAsset("fx/pfx_broken.lua", "SetNumParticles(");
   TLuaParticleSystem system;
