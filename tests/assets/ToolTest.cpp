@@ -14,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "sunreef/GameSettings.h"
 #include "tests/assets/AssetTestSupport.h"
+#include "tests/support/TempGameFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -107,11 +108,7 @@ TEST_F(Tools, XmlPrintsTheTreeOfPlainAndCompressedFiles) {
 
 TEST_F(Tools, PrefsDumpAndCheckUseTheGamesKey) {
   KIV::Sunreef::ApplyPreStartSettings();
-  Lanternkit::TFileIndex::Folders folders;
-  folders.exeDir = dir_.Path() + "/";
-  folders.userDir = dir_ / "user";
-  folders.commonDir = folders.desktopDir = folders.userDir;
-  Lanternkit::TFileIndex::Instance().Build(folders);
+  TestSupport::BuildFileIndexIn(dir_);
   {
     Lanternkit::TPrefs prefs(true, "sunreef");
     prefs.SetString("name", "Mia", 0, false);

@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "engine/core/EngineContext.h"
+#include "tests/support/QueuedEventPlatform.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Lanternkit;
 
 namespace {
 
-class FakePlatform : public TPlatform {
- public:
-  std::deque<TEvent> queue;
-  TPlatformFlags flags;
-  bool quitPosted = false;
-  bool PollEvent(TEvent& event, int) override {
-    if (queue.empty()) return false;
-    event = queue.front();
-    queue.pop_front();
-    return true;
-  }
-  TPlatformFlags& Flags() override { return flags; }
-  bool SetDisplayMode(int, int, bool) override { return true; }
-  bool IsFullScreen() const override { return false; }
-  void SetTitle(const std::string&) override {}
-  void SetCursor(const uint32_t*, int, int, int, int, bool) override {}
-  void PostQuit() override { quitPosted = true; }
-};
+using FakePlatform = TestSupport::QueuedEventPlatform;
 
 struct CountTask : TAnimTask {
   int* runs;
@@ -51,7 +33,7 @@ TEST(EngineContext, PendingStateComesBeforeInputAndIdleRunsTasks) {
   TEvent key;
   key.kind = EV_KEY_DOWN;
   key.param = 'A';
-  fake->queue.push_back(key);
+  fake->events.push_back(key);
   fake->flags.activationPending = true;
   fake->flags.activationValue = false;
   fake->flags.redrawPending = true;

@@ -9,6 +9,7 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/core/Settings.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 namespace PrefsTest {
@@ -36,12 +37,7 @@ class UserFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Lanternkit::SetSetting("encryptionkey", kKey);
-    Lanternkit::TFileIndex::Folders folders;
-    folders.exeDir = dir_.Path() + "/";
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
-    Lanternkit::TFileIndex::Instance().Build(folders);
+    TestSupport::BuildFileIndexIn(dir_);
   }
   void TearDown() override {
     Lanternkit::TFileIndex::Instance().Clear();

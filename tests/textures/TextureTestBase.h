@@ -12,17 +12,13 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Settings.h"
 #include "engine/textures/TextureSize.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 class TextureTestBase : public testing::Test {
  protected:
   void SetUp() override {
-    Lanternkit::TFileIndex::Folders folders;
-    folders.exeDir = dir_.Path() + "/";
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
-    Lanternkit::TFileIndex::Instance().Build(folders);
+    TestSupport::BuildFileIndexIn(dir_);
     Lanternkit::TSettings::Instance().ClearForTests();
     device_ = std::make_shared<Lanternkit::TNullRenderDevice>();
     context_ = std::make_unique<Lanternkit::TEngineContext>();

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,34 +21,15 @@
 #include "engine/windows/Screen.h"
 #include "engine/windows/WindowManager.h"
 #include "engine/windows/WindowScript.h"
+#include "tests/support/QueuedEventPlatform.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 namespace WindowTests {
 
 using namespace Lanternkit;
 
-// Hands out queued events; everything else is a no-op.
-class FakePlatform : public TPlatform {
- public:
-  bool PollEvent(TEvent& event, int) override {
-    if (events.empty()) return false;
-    event = events.front();
-    events.pop_front();
-    return true;
-  }
-  TPlatformFlags& Flags() override { return flags; }
-  bool SetDisplayMode(int, int, bool) override { return true; }
-  bool IsFullScreen() const override { return false; }
-  void SetTitle(const std::string&) override {}
-  void SetCursor(const uint32_t*, int, int, int, int, bool) override {}
-  void SetClipboardText(const std::string& text) override { clipboard = text; }
-  void PostQuit() override { quitPosted = true; }
-
-  std::deque<TEvent> events;
-  TPlatformFlags flags;
-  std::string clipboard;
-  bool quitPosted = false;
-};
+using FakePlatform = TestSupport::QueuedEventPlatform;
 
 inline TEvent MakeEvent(int kind, int param = 0, int x = 0, int y = 0, int modifiers = 0) {
   TEvent event;
@@ -66,12 +46,7 @@ class WindowTest : public testing::Test {
   void SetUp() override {
     TSettings::Instance().ClearForTests();
     TStringTable::Instance().Clear();
-    TFileIndex::Folders folders;
-    folders.exeDir = dir_.Path() + "/";
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
-    TFileIndex::Instance().Build(folders);
+    TestSupport::BuildFileIndexIn(dir_);
     for (const char* name : {"simple.lua", "confirm.lua", "broken.lua", "links.lua", "styles.lua", "main.lua"})
       TFileIndex::Instance().Insert(std::string("windowtests/") + name,
                                     TestSupport::SourcePath(std::string("tests/windows/fixtures/") + name));

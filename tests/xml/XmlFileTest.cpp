@@ -6,6 +6,7 @@
 #include "engine/assets/FileSystem.h"
 #include "engine/assets/Zxml.h"
 #include "engine/xml/XmlNode.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Lanternkit;
@@ -24,15 +25,10 @@ std::string Le32(uint32_t v) {
 class XmlFiles : public testing::Test {
  protected:
   void SetUp() override {
-    TFileIndex::Folders folders;
-    folders.exeDir = dir_.Path() + "/";
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
     WriteFileBytes(dir_ / "assets/plain.xml", kDocument);
     WriteFileBytes(dir_ / "assets/packed.xml", CompressZxml(kDocument));
     WriteFileBytes(dir_ / "outside.xml", kDocument);
-    TFileIndex::Instance().Build(folders);
+    TestSupport::BuildFileIndexIn(dir_);
   }
   void TearDown() override { TFileIndex::Instance().Clear(); }
 
