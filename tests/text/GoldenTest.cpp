@@ -3,13 +3,12 @@
 // SUNREEF_UPDATE_GOLDEN=1 rewrites the pictures (check them by eye before committing).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/assets/FileSystem.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/PngFile.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextGraphic.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Lanternkit;
@@ -46,23 +45,7 @@ class GoldenText : public ::testing::Test {
   }
 
   static void ExpectGolden(const TRgbaImage& image, const std::string& name) {
-    std::string path = TestSupport::SourcePath("tests/text/golden/" + name);
-    const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-      ASSERT_TRUE(WritePngFile(path, image));
-      return;
-    }
-    TRgbaImage golden;
-    ASSERT_TRUE(ReadPngFile(path, golden)) << path;
-    TImageDifference difference = CompareImages(image, golden, 3);
-    EXPECT_FALSE(difference.sizeMismatch) << name;
-    EXPECT_EQ(difference.pixelsOverTolerance, 0) << name << ": largest channel difference "
-                                                 << difference.maxChannelDelta;
-    if (difference.pixelsOverTolerance) {
-      std::string actual = TestSupport::SourcePath("") + "/build-golden-" + name;
-      WritePngFile(std::getenv("SUNREEF_BUILD_DIR") ? std::string(std::getenv("SUNREEF_BUILD_DIR")) + "/" + name : actual,
-                   image);
-    }
+    TestSupport::ExpectMatchesGolden(image, "tests/text/golden/" + name, "text_" + name, 3);
   }
 };
 

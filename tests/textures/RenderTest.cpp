@@ -3,14 +3,11 @@
 // SUNREEF_UPDATE_GOLDEN=1 rewrites the golden image instead of comparing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/assets/FileSystem.h"
-#include "engine/core/EngineContext.h"
-#include "engine/platform/SdlPlatform.h"
-#include "engine/textures/ImageEncoder.h"
+#include "engine/platform/PngFile.h"
 #include "engine/textures/Texture.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/HeadlessRendererTest.h"
 #include "tests/textures/ImageFixtures.h"
 #include "tests/textures/Showcase.h"
 
@@ -20,45 +17,19 @@ namespace {
 
 constexpr int kTolerance = 3;
 
-class RenderTest : public testing::Test {
- protected:
-  void SetUp() override {
-    TSdlPlatformOptions options;
-    options.headless = true;
-    options.vsync = false;
-    platform_ = TSdlPlatform::Create(options);
-    if (!platform_ || !platform_->HasVideo() || platform_->RenderDevice()->Name() == "null")
-      GTEST_SKIP() << "no video driver on this machine";
-    if (platform_->RenderDevice()->Name() == "software") GTEST_SKIP() << "the golden images are made with GL";
-    context_ = std::make_unique<TEngineContext>();
-    context_->SetRenderer(std::make_unique<TRenderer>(platform_->RenderDevice()));
-  }
-  void TearDown() override {
-    context_.reset();  // textures go before the renderer that made them
-    platform_.reset();
-  }
+using RenderTest = TestSupport::HeadlessRendererTest;
 
-  std::unique_ptr<TSdlPlatform> platform_;
-  std::unique_ptr<TEngineContext> context_;
-};
-
-struct Difference {
-  int worst = 0;
-  long over = 0;
-};
-
-// Colour channels only: the golden file has no alpha channel.
-Difference Compare(const TDecodedImage& a, const TDecodedImage& b) {
-  Difference d;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    int pixelWorst = 0;
-    for (int shift = 0; shift < 24; shift += 8)
-      pixelWorst = std::max(pixelWorst, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xff) -
-                                                 static_cast<int>((b.pixels[i] >> shift) & 0xff)));
-    d.worst = std::max(d.worst, pixelWorst);
-    if (pixelWorst > kTolerance) ++d.over;
+// The picture's colours as RGBA bytes, opaque: the golden file has no alpha channel.
+TRgbaImage OpaqueRgba(const TDecodedImage& image) {
+  TRgbaImage rgba;
+  rgba.width = image.width;
+  rgba.height = image.height;
+  rgba.pixels.reserve(image.pixels.size() * 4);
+  for (uint32_t p : image.pixels) {
+    for (int shift : {16, 8, 0}) rgba.pixels.push_back(static_cast<uint8_t>((p >> shift) & 0xff));
+    rgba.pixels.push_back(255);
   }
-  return d;
+  return rgba;
 }
 
 }  // namespace
@@ -100,24 +71,6 @@ TEST_F(RenderTest, ShowcaseMatchesItsGoldenImage) {
     ASSERT_TRUE(scene.Loaded());
     ASSERT_TRUE(scene.Render(picture));
   }
-  std::string png;
-  ASSERT_TRUE(EncodePngImage(picture, false, png));
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  TestSupport::WriteFileBytes(std::string(build && *build ? build : ".") + "/texture_showcase.png", png);
-
-  std::string goldenPath = TestSupport::SourcePath("tests/textures/golden/showcase.png");
-  const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
-  if (update && *update == '1') {
-    TestSupport::WriteFileBytes(goldenPath, png);
-    GTEST_SKIP() << "golden image written to " << goldenPath;
-  }
-  std::string goldenBytes = TestSupport::ReadFileBytes(goldenPath);
-  ASSERT_FALSE(goldenBytes.empty()) << "missing " << goldenPath << " (run with SUNREEF_UPDATE_GOLDEN=1)";
-  TDecodedImage golden;
-  std::string error;
-  ASSERT_TRUE(DecodeImage(reinterpret_cast<const uint8_t*>(goldenBytes.data()), goldenBytes.size(), golden, error));
-  ASSERT_EQ(golden.width, picture.width);
-  ASSERT_EQ(golden.height, picture.height);
-  Difference d = Compare(picture, golden);
-  EXPECT_EQ(d.over, 0) << "largest channel difference " << d.worst << "; see texture_showcase.png in the build folder";
+  TestSupport::ExpectMatchesGolden(OpaqueRgba(picture), "tests/textures/golden/showcase.png", "texture_showcase.png",
+                                   kTolerance);
 }
