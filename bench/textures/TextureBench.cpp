@@ -75,6 +75,20 @@ void BM_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// kFrames square frames side by side in one sheet, each turning about its middle.
+TAnimationSequence FrameStrip(const char* image) {
+  TAnimationSequence s;
+  s.image = image;
+  for (int i = 0; i < kFrames; ++i) {
+    TAnimationFrame f;
+    f.x = i * kFrameSide;
+    f.w = f.h = kFrameSide;
+    f.regX = f.regY = kFrameSide / 2;
+    s.frames.push_back(f);
+  }
+  return s;
+}
+
 // One SDL renderer, the sprite sheet on it and the sprites' places, shared by both drawing benchmarks.
 struct SpriteScene {
   SpriteScene() {
@@ -87,16 +101,8 @@ struct SpriteScene {
     context->SetRenderer(std::make_unique<TRenderer>(platform->RenderDevice()));
 
     TDecodedImage sheet = TextureFixtures::Pattern(kFrames * kFrameSide, kFrameSide, true);
-    TAnimationSequence s;
+    TAnimationSequence s = FrameStrip("bench.png");
     s.name = "bench";
-    s.image = "bench.png";
-    for (int i = 0; i < kFrames; ++i) {
-      TAnimationFrame f;
-      f.x = i * kFrameSide;
-      f.w = f.h = kFrameSide;
-      f.regX = f.regY = kFrameSide / 2;
-      s.frames.push_back(f);
-    }
     EncodePngImage(sheet, true, png);
     xml = WriteAnimationXml(s);
     RegisterMemoryFile("bench/bench.png", png.data(), png.size());
@@ -197,15 +203,7 @@ void BM_AnimatedSpritesEngineOnly(benchmark::State& state) {
   TDecodedImage sheet = TextureFixtures::Pattern(kFrames * kFrameSide, kFrameSide, true);
   std::string png;
   EncodePngImage(sheet, true, png);
-  TAnimationSequence s;
-  s.image = "engine_only.png";
-  for (int i = 0; i < kFrames; ++i) {
-    TAnimationFrame f;
-    f.x = i * kFrameSide;
-    f.w = f.h = kFrameSide;
-    f.regX = f.regY = kFrameSide / 2;
-    s.frames.push_back(f);
-  }
+  TAnimationSequence s = FrameStrip("engine_only.png");
   std::string xml = WriteAnimationXml(s);
   RegisterMemoryFile("bench/engine_only.png", png.data(), png.size());
   RegisterMemoryFile("bench/engine_only.xml", xml.data(), xml.size());
