@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/assets/Archive.h"
+#include "tools/sunreef-tool/ToolArchive.h"
 #include "tools/sunreef-tool/ToolCommand.h"
 
 namespace {
@@ -12,16 +12,9 @@ int List(const SunreefTool::Args& args) {
     std::fprintf(stderr, "usage: sunreef-tool list ARCHIVE\n");
     return 2;
   }
-  auto mapping = Lanternkit::TMappedFile::Map(args[0]);
-  if (!mapping) {
-    std::fprintf(stderr, "list: cannot read %s\n", args[0].c_str());
-    return 1;
-  }
-  Lanternkit::TArchiveDirectory directory = Lanternkit::ReadArchiveDirectory(mapping->Bytes());
-  if (!directory.hasMagic) {
-    std::fprintf(stderr, "list: %s is not an archive (no LFPK header)\n", args[0].c_str());
-    return 1;
-  }
+  SunreefTool::OpenedArchive archive;
+  if (!SunreefTool::OpenArchive("list", args[0], archive)) return 1;
+  const Lanternkit::TArchiveDirectory& directory = archive.directory;
   std::printf("%10s %10s  %s\n", "offset", "size", "name");
   for (const auto& member : directory.members)
     std::printf("%10u %10u  %s\n", member.offset, member.size, member.name.c_str());

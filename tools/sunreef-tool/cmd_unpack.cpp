@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/Archive.h"
+#include "tools/sunreef-tool/ToolArchive.h"
 #include "tools/sunreef-tool/ToolCommand.h"
 
 namespace {
@@ -55,16 +55,9 @@ int Unpack(const SunreefTool::Args& args) {
     std::fprintf(stderr, "usage: sunreef-tool unpack ARCHIVE DIR\n");
     return 2;
   }
-  auto mapping = Lanternkit::TMappedFile::Map(args[0]);
-  if (!mapping) {
-    std::fprintf(stderr, "unpack: cannot read %s\n", args[0].c_str());
-    return 1;
-  }
-  Lanternkit::TArchiveDirectory directory = Lanternkit::ReadArchiveDirectory(mapping->Bytes());
-  if (!directory.hasMagic) {
-    std::fprintf(stderr, "unpack: %s is not an archive (no LFPK header)\n", args[0].c_str());
-    return 1;
-  }
+  SunreefTool::OpenedArchive archive;
+  if (!SunreefTool::OpenArchive("unpack", args[0], archive)) return 1;
+  const Lanternkit::TArchiveDirectory& directory = archive.directory;
   std::error_code ec;
   fs::create_directories(args[1], ec);
   fs::path root = fs::canonical(args[1], ec);
@@ -80,7 +73,7 @@ int Unpack(const SunreefTool::Args& args) {
   size_t written = 0;
   for (const auto& member : directory.members) {
     std::string error;
-    if (WriteMember(root, member.name, mapping->Bytes().substr(member.offset, member.size), error)) {
+    if (WriteMember(root, member.name, archive.mapping->Bytes().substr(member.offset, member.size), error)) {
       ++written;
     } else {
       std::fprintf(stderr, "unpack: member %s %s; skipped\n", member.name.c_str(), error.c_str());
