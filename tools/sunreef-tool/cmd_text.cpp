@@ -2,12 +2,12 @@
 // lays out and rasterises marked-up text into a PNG, white on transparent unless a colour is given.
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/assets/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/PngFile.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextGraphic.h"
@@ -35,11 +35,11 @@ int RunText(const SunreefTool::Args& args) {
     if (a == "--font" && hasValue) {
       font = args[++i];
     } else if (a == "--size" && hasValue) {
-      size = std::atoi(args[++i].c_str());
+      size = TextToInt(args[++i].c_str());
     } else if (a == "--width" && hasValue) {
-      width = std::atoi(args[++i].c_str());
+      width = TextToInt(args[++i].c_str());
     } else if (a == "--flags" && hasValue) {
-      flags = std::atoi(args[++i].c_str());
+      flags = TextToInt(args[++i].c_str());
     } else if (a == "--color" && hasValue) {
       if (!ParseColor(args[++i], true, color)) {
         std::fprintf(stderr, "text: bad colour '%s' (RRGGBB or RRGGBBAA)\n", args[i].c_str());
