@@ -102,10 +102,11 @@ bool TAnimTask::Run() {
   int t = Now();
   if (t - due_ > 1000) due_ = t;  // more than a second late: no catching up
   bool more;
+  // Catching up needs an interval: without one the due time never moves ahead and would never end.
   do {
     due_ = fromNow_ ? t + interval_ : due_ + interval_;
     more = Animate();
-  } while (more && catchUp_ && due_ < t && due_ != -1);
+  } while (more && catchUp_ && interval_ > 0 && due_ < t && due_ != -1);
   return more;
 }
 

@@ -52,6 +52,21 @@ TEST(AnimTask, CatchUpTable) {
   }
 }
 
+TEST(AnimTask, CatchingUpWithoutAnIntervalAnimatesOnce) {
+  // Without an interval the due time never moves ahead: catching up would never end.
+  for (bool repeat : {true, false}) {
+    TestSupport::VirtualTime time(1000);
+    int count = 0;
+    CountingTask task(&count);
+    task.body = [&count](CountingTask&) { return count < 1000; };
+    task.Schedule(repeat ? 0 : 40, repeat, false, true);
+    time.Advance(100);
+    ASSERT_TRUE(task.Ready(0));
+    EXPECT_TRUE(task.Run());
+    EXPECT_EQ(count, 1) << (repeat ? "repeating with interval 0" : "one-shot task that stays");
+  }
+}
+
 TEST(AnimTask, FromNowRepeatsRelativeToTheRunTime) {
   TestSupport::VirtualTime time(0);
   int count = 0;
