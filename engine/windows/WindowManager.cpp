@@ -325,9 +325,11 @@ void TWindowManager::DeliverOne(std::unique_ptr<TMessage> message) {
   }
   TWindow* target = message->Target();
   if (!target) {
+    // A hook may add or remove hooks (and free them) while it runs: walk a copy, and call only those
+    // still registered.
     std::vector<TMessageHook*> hooks = hooks_;
     for (TMessageHook* hook : hooks)
-      if (hook->OnHookMessage(*message)) return;
+      if (std::find(hooks_.begin(), hooks_.end(), hook) != hooks_.end() && hook->OnHookMessage(*message)) return;
     target = Focus();
     if (!target) target = GetTopModal();
     if (!target) return;

@@ -67,6 +67,29 @@ TEST_F(MessageTest, HooksSeeOnlyUntargetedMessagesAndMayTakeThem) {
   EXPECT_EQ(journal_.front(), "inner message targeted");
 }
 
+TEST_F(MessageTest, AHookRemovedByAnEarlierHookIsNotCalled) {
+  // The second hook may be gone by the time its turn comes: its owner removed and freed it.
+  auto second = std::make_unique<MessageTap>();
+  struct Remover : TMessageHook {
+    TWindowManager* manager;
+    std::unique_ptr<MessageTap>* doomed;
+    bool OnHookMessage(TMessage&) override {
+      manager->RemoveHook(doomed->get());
+      doomed->reset();
+      return false;
+    }
+  } first;
+  first.manager = manager_.get();
+  first.doomed = &second;
+  manager_->AddHook(&first);
+  manager_->AddHook(second.get());
+  manager_->PostMessage(kGeneric, "untargeted");
+  manager_->DeliverMessages();
+  manager_->RemoveHook(&first);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(ScriptQueue(), "untargeted ") << "the message goes on as if the hook had never been there";
+}
+
 TEST_F(MessageTest, UntargetedMessagesGoToTheFocusWindow) {
   manager_->SetFocus(inner_);
   journal_.clear();
