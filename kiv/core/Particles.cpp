@@ -7,19 +7,14 @@
 #include "engine/core/Task.h"
 #include "engine/particles/LuaParticleSystem.h"
 #include "engine/script/WindowStyle.h"
+#include "kiv/core/BaseGameState.h"
+#include "kiv/core/Game.h"
 #include "kiv/core/Stage.h"
 
 namespace KIV::Core {
 
 using Lanternkit::TClock;
 using Lanternkit::TLuaParticleSystem;
-
-namespace {
-
-Particles::StateClockSource gStateClockSource = nullptr;
-Particles::Vanisher gVanisher = nullptr;
-
-}  // namespace
 
 // The emitter's timed task. The engine task list owns it; it and the emitter point at each other,
 // and whichever goes first tells the other.
@@ -63,9 +58,6 @@ DrawRecord& Particles::GlobalRenderOrigin() {
   return origin;
 }
 
-void Particles::SetStateClockSource(StateClockSource source) { gStateClockSource = source; }
-void Particles::SetVanisher(Vanisher vanisher) { gVanisher = vanisher; }
-
 // --- keys ---
 
 void Particles::Init(const Lanternkit::TWindowStyle& style) {
@@ -84,7 +76,8 @@ void Particles::Init(const Lanternkit::TWindowStyle& style) {
 TClock* Particles::EffectiveClock() const {
   if (clock_) return clock_;
   Stage* stage = GetStage();
-  return stage && gStateClockSource ? gStateClockSource(stage) : nullptr;
+  BaseGameState* state = stage ? stage->GetState() : nullptr;
+  return state ? &state->GetClock() : nullptr;
 }
 
 int Particles::Now() const { return appliedClock_ ? appliedClock_->GetTime() : Lanternkit::EngineNow(); }
@@ -196,8 +189,8 @@ bool Particles::CheckEnd() {
     active_ = false;
     started_ = false;
     if (autoDestroy_) {
-      if (gVanisher)
-        gVanisher(*this);
+      if (Game* game = Game::Current())
+        game->Vanish(this);
       else
         SetVisible(false);
     }

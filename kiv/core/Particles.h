@@ -7,7 +7,9 @@
 //   function Update(s) if gActive then CreateParticles(ParticlesPerSecond(40, s * 1000)) end end
 //
 // Keys (after DisplayObject's): "path" (string), "playTime" (ms, -1 emits until stopped), "autoPlay"
-// (true), "autoDestroy" (false), "bindGenerator" (false), "useGlobalRenderOrigin" (false).
+// (true), "autoDestroy" (false), "bindGenerator" (false), "useGlobalRenderOrigin" (false). A finished
+// "autoDestroy" emitter is vanished by the game (hidden now, deleted at the game's next update), or
+// only hidden when there is no game.
 #pragma once
 
 #include <memory>
@@ -85,7 +87,8 @@ class Particles : public DisplayObject {
   void Play(int ms);
   void Stop();
   bool IsPlaying() const { return active_ && !stopped_; }
-  // The clock the emitter runs on; null: its stage's state clock, or the engine time off a stage.
+  // The clock the emitter runs on; null: the clock of the screen state its stage belongs to, or the
+  // engine time when it is on no state's stage.
   void SetClock(Lanternkit::TClock* clock);
   void SetAutoDestroy(bool autoDestroy) { autoDestroy_ = autoDestroy; }
   void SetStopAction(std::unique_ptr<Action> action) { stopAction_ = std::move(action); }
@@ -104,13 +107,6 @@ class Particles : public DisplayObject {
   // The origin emitters with "useGlobalRenderOrigin" draw with (the map screen's scrolling).
   static DrawRecord& GlobalRenderOrigin();
   static void ResetGlobalRenderOrigin() { GlobalRenderOrigin() = IdentityRecord(); }
-
-  // Hooks the game installs: the clock of the screen state a stage belongs to, and the deferred
-  // removal of finished "autoDestroy" emitters. Without them: the engine time, and hiding.
-  using StateClockSource = Lanternkit::TClock* (*)(Stage* stage);
-  static void SetStateClockSource(StateClockSource source);
-  using Vanisher = void (*)(DisplayObject& object);
-  static void SetVanisher(Vanisher vanisher);
 
  private:
   friend class ParticlesEntityAnimTask;

@@ -138,6 +138,27 @@ TEST_F(ParticleSpawn, SurvivorsKeepTheirCreationOrder) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Floats(*kept, i, 10, 1)[0], 3 + i);
 }
 
+// The particle generator is seeded from the engine's generator, so a run with a fixed seed replays
+// its effects.
+TEST_F(ParticleSpawn, TheEngineSeedReplaysAnEffect) {
+  auto run = [this](uint32_t seed) {
+    context_->Random().Seed(seed);
+    auto system = Load(
+        "SetNumParticles(20)\n"
+        "pPosition:Init(fRange(Vec2(0, 0), Vec2(100, 100)))\n"
+        "pScale:Init(fPick(1, 2, 3) + RandomFloat())\n");
+    system->CreateParticles(20);
+    std::vector<float> all;
+    for (int i = 0; i < 20; ++i) {
+      std::vector<float> floats = Floats(*system, i, 0, 5);
+      all.insert(all.end(), floats.begin(), floats.end());
+    }
+    return all;
+  };
+  EXPECT_EQ(run(5), run(5));
+  EXPECT_NE(run(5), run(6));
+}
+
 TEST_F(ParticleSpawn, GravityAddsToTheVelocityEveryUpdate) {
   auto system = Load(
       "SetUpGravity(100)\n"

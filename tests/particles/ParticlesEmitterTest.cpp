@@ -8,6 +8,10 @@
 #include "engine/core/Task.h"
 #include "engine/script/Script.h"
 #include "engine/script/WindowStyle.h"
+#include "kiv/core/BaseGameState.h"
+#include "kiv/core/DisplayObjectContainer.h"
+#include "kiv/core/Game.h"
+#include "kiv/core/ObjectRef.h"
 #include "kiv/core/Particles.h"
 #include "kiv/core/Stage.h"
 #include "tests/particles/ParticleTestSupport.h"
@@ -35,15 +39,6 @@ pAge:Anim(pAge + fAge())
 Anim(fExpire(fLess(300, pAge)))
 )";
 
-std::vector<KIV::Core::Object::Id> gVanished;
-void RecordVanish(DisplayObject& object) {
-  gVanished.push_back(object.GetId());
-  object.SetVisible(false);
-}
-
-TClock* gStateClock = nullptr;
-TClock* StateClock(Stage*) { return gStateClock; }
-
 class CountingAction : public Particles::Action {
  public:
   explicit CountingAction(int& count) : count_(count) {}
@@ -58,14 +53,6 @@ class ParticleEmitter : public ParticleTest {
   void SetUp() override {
     ParticleTest::SetUp();
     AddAsset("fx/pfx_test.lua", kEffect);
-    gVanished.clear();
-    Particles::SetVanisher(&RecordVanish);
-  }
-  void TearDown() override {
-    Particles::SetVanisher(nullptr);
-    Particles::SetStateClockSource(nullptr);
-    gStateClock = nullptr;
-    ParticleTest::TearDown();
   }
 
   // Engine time moves on in frames of `frame` ms; the task list runs after each.
@@ -150,7 +137,27 @@ TEST_F(ParticleEmitter, TimedEffectStopsThenFinishesAndVanishes) {
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(finishes, 1);
   EXPECT_FALSE(emitter.IsActive());
-  EXPECT_EQ(gVanished, std::vector<KIV::Core::Object::Id>{emitter.GetId()});
+  EXPECT_FALSE(emitter.IsVisible()) << "vanished (without a game: hidden)";
+}
+
+TEST_F(ParticleEmitter, TheGameVanishesAFinishedEmitter) {
+  TScript script;
+  KIV::Core::Game game(&script);
+  KIV::Core::DisplayObjectContainer root;
+  auto* emitter = new Particles();
+  root.AddChild(emitter);
+  KIV::Core::ObjectRef<Particles> ref(emitter);
+  emitter->SetAutoDestroy(true);
+  ASSERT_TRUE(emitter->Load("fx/pfx_test.lua", false));
+  emitter->Play(100);
+  DrawOnce(*emitter);
+  Advance(1000);
+  ASSERT_TRUE(ref.Get());
+  EXPECT_FALSE(emitter->IsVisible());
+  game.Update();
+  EXPECT_EQ(ref.Get(), nullptr) << "deleted at the game's next update";
+  EXPECT_EQ(root.ChildCount(), 0);
+  Advance(100);  // its task is gone with it
 }
 
 TEST_F(ParticleEmitter, EndlessEffectFinishesOnceItsScriptStopsAndTheLastParticleDies) {
@@ -166,7 +173,7 @@ TEST_F(ParticleEmitter, EndlessEffectFinishesOnceItsScriptStopsAndTheLastParticl
   Advance(600);
   EXPECT_EQ(finishes, 1);
   EXPECT_FALSE(emitter.IsActive());
-  EXPECT_TRUE(gVanished.empty()) << "no autoDestroy";
+  EXPECT_TRUE(emitter.IsVisible()) << "no autoDestroy";
   double updates = Updates(emitter);
   Advance(300);
   EXPECT_EQ(Updates(emitter), updates) << "a finished emitter rests";
@@ -266,22 +273,22 @@ TEST_F(ParticleEmitter, KeysFromTheScriptTable) {
   lua_close(L);
 }
 
-TEST_F(ParticleEmitter, StateClockOfTheStage) {
-  TClock stateClock;
-  stateClock.Start();
-  gStateClock = &stateClock;
-  Particles::SetStateClockSource(&StateClock);
-  Stage stage;
+TEST_F(ParticleEmitter, ClockOfTheScreenState) {
+  KIV::Core::BaseGameState state;
+  state.GetClock().Start();
   auto* emitter = new Particles();
-  stage.AddChild(emitter);
+  state.GetStage().AddChild(emitter);
   ASSERT_TRUE(emitter->Load("fx/pfx_test.lua", false));
   emitter->Play(-1);
   DrawOnce(*emitter);
   Advance(30);
   EXPECT_EQ(Updates(*emitter), 2);
-  stateClock.Pause();
+  state.GetClock().Pause();
   Advance(300);
-  EXPECT_EQ(Updates(*emitter), 2) << "the state's clock is paused";
+  EXPECT_EQ(Updates(*emitter), 2) << "the state's clock is paused (a dialog on top)";
+  state.GetClock().Start();
+  Advance(15);
+  EXPECT_EQ(Updates(*emitter), 3);
 }
 
 TEST_F(ParticleEmitter, TaskLeavesWithTheEmitter) {
