@@ -101,8 +101,10 @@ void TWindowManager::DispatchMouse(const TEvent& event) {
 
   // 2. Overlays, when they take the mouse.
   if (OverlayMouse()) {
+    // A handler may remove (and free) overlays: walk a copy and skip those no longer listed.
     std::vector<TWindow*> overlays = overlays_;
     for (TWindow* overlay : overlays) {
+      if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end()) continue;
       if (!overlay->IsVisible() || !overlay->AbsoluteRect().Contains(screen)) continue;
       TWindow* hit = overlay->ChildAt(overlay->ToLocal(screen));
       if (!hit) hit = overlay;

@@ -170,6 +170,30 @@ TEST_F(DispatchTest, OverlaysTakeTheMouseFirstWhenAsked) {
   EXPECT_EQ(manager_->Hover(), overlay);
 }
 
+TEST_F(DispatchTest, AnOverlayFreedByAnotherOverlaysHandlerIsNotVisited) {
+  struct FreeingOverlay : RecordingWindow {
+    using RecordingWindow::RecordingWindow;
+    TWindow* victim = nullptr;
+    bool OnMouseDown(TWindowPoint p) override {
+      delete TWindowManager::Current()->RemoveOverlay(victim);
+      return RecordingWindow::OnMouseDown(p);
+    }
+  };
+  auto* first = new FreeingOverlay(&journal_, "first");
+  auto* second = new RecordingWindow(&journal_, "second");
+  first->victim = second;
+  for (TWindow* overlay : {static_cast<TWindow*>(first), static_cast<TWindow*>(second)}) {
+    overlay->SetPosition(100, 50);
+    overlay->SetSize(100, 100);
+    manager_->AddOverlay(overlay);
+  }
+  SetSetting("overlaymouse", "1");
+  Send(EV_MOUSE_DOWN, 0, 115, 65);
+  EXPECT_EQ(journal_.front(), "first down(15,15)");
+  EXPECT_FALSE(Journaled("second down(15,15)"));
+  EXPECT_TRUE(Journaled("child down(5,5)")) << "the press goes on to the windows under the overlays";
+}
+
 TEST_F(DispatchTest, AWindowRemovedWhileHandlingAnEventLeavesNoDanglingPointers) {
   // The child is focus, hover, tracked, default focus and the target of a queued message; its press
   // handler removes its whole parent.
