@@ -3,6 +3,8 @@
 // of collectgarbage.
 #include <lua.hpp>
 
+#include <climits>
+
 #include "engine/script/ScriptLibrary.h"
 
 namespace Lanternkit {
@@ -87,7 +89,9 @@ int TableSetN(lua_State* L) {
 int TableInsert(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
   int value = lua_gettop(L);
-  int n = GetN(L, 1) + 1;
+  int size = GetN(L, 1);
+  if (size == INT_MAX) return luaL_error(L, "table too large to insert into");
+  int n = size + 1;
   int pos;
   if (value == 2) {
     pos = n;
@@ -158,7 +162,8 @@ int Unpack(lua_State* L) {
   if (first > last) return 0;
   long long count = static_cast<long long>(last) - first + 1;
   if (count >= 8000 || !lua_checkstack(L, static_cast<int>(count))) return luaL_error(L, "too many results to unpack");
-  for (int i = first; i <= last; ++i) lua_rawgeti(L, 1, i);
+  // Counted, not compared with `last`: a range ending at INT_MAX must not step past it.
+  for (int i = 0; i < static_cast<int>(count); ++i) lua_rawgeti(L, 1, first + i);
   return static_cast<int>(count);
 }
 

@@ -49,13 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         CompatCase{"select(3, string.unpack('Bhz', string.pack('Bhz', 200, -2, 'txt')))", "txt"},
         CompatCase{"string.lualex('x = a & b')[4].kind", "&"}, CompatCase{"table.getn(string.lualex('a\\nb'))", "2"}));
 
-TEST(CompatTableTest, InsertAndRemoveStayInBounds) {
+TEST(CompatTableTest, InsertRemoveAndUnpackStayInBounds) {
   TScript script;
   TestSupport::LogCapture log;
   script.DoLuaString("t = {1, 2} ok = pcall(table.insert, t, -5, 'x') gone = table.remove(t, 9)");
   EXPECT_FALSE(script.GetGlobalBool("ok", true));
   EXPECT_EQ(script.GetGlobalString("gone"), "");
   EXPECT_EQ(ScriptTest::Eval(script, "table.getn(t)"), "2");
+  // A size at the top of the integer range has no next position: an error, not an overflow.
+  script.DoLuaString("big = {n = 3e9} full = pcall(table.insert, big, 'x') fullAt = pcall(table.insert, big, 1, 'x')");
+  EXPECT_FALSE(script.GetGlobalBool("full", true));
+  EXPECT_FALSE(script.GetGlobalBool("fullAt", true));
+  EXPECT_EQ(ScriptTest::Eval(script, "big.n"), "3000000000");
+  EXPECT_EQ(ScriptTest::Eval(script, "select('#', unpack({}, 2147483640, 2147483647))"), "8");
 }
 
 }  // namespace
