@@ -196,7 +196,10 @@ bool TLuaParticleSystem::Load(const TString& name) {
   Bind();
   bool ok;
   if (name.find(".lua") != TString::npos) {
-    if (!FileExists(name)) return false;
+    if (!FileExists(name)) {
+      LogPrintf("Particle effect not found: %s", name.c_str());
+      return false;
+    }
     size_t slash = name.rfind('/');
     folder_ = slash == TString::npos ? TString() : name.substr(0, slash + 1);
     ok = RunLoadedFile(name);

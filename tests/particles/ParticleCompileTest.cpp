@@ -262,6 +262,7 @@ TEST_F(ParticleCompile, MissingAndBrokenFiles) {
   AddAsset("fx/pfx_broken.lua", "SetNumParticles(");
   TLuaParticleSystem system;
   EXPECT_FALSE(system.Load("fx/pfx_missing.lua"));
+  EXPECT_TRUE(log_.Contains("Particle effect not found: fx/pfx_missing.lua"));
   EXPECT_FALSE(system.Load("fx/pfx_broken.lua"));
   EXPECT_TRUE(log_.Contains("Lua error")) << log_.Joined();
 }
