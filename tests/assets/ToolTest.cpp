@@ -1,11 +1,8 @@
 // The content tools of sunreef-tool: pack, list, unpack, xml, zxml and prefs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/FileSystem.h"
@@ -20,23 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-  int exitCode;
-  std::string output;  // standard output and standard error
-};
+using ToolRun = TestSupport::CommandResult;
 
+// The tool's exit status and everything it wrote (standard output and standard error).
 ToolRun Tool(const std::string& arguments) {
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  std::string command = std::string(build ? build : ".") + "/sunreef-tool " + arguments + " 2>&1";
-  ToolRun run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return TestSupport::RunCommand(TestSupport::BuildPath("sunreef-tool") + " " + arguments + " 2>&1");
 }
 
 std::string Quote(const std::string& path) { return "'" + path + "'"; }

@@ -1,10 +1,7 @@
 // The game executable's automation options, run as a child process.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/PngFile.h"
@@ -13,9 +10,7 @@
 namespace {
 
 int RunGame(const std::string& arguments) {
-  std::string command = std::string(SUNREEF_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return TestSupport::RunCommand(std::string(SUNREEF_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1").exitCode;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/EngineTime.h"
@@ -58,6 +60,22 @@ std::string SourcePath(std::string_view relative) {
   const char* env = std::getenv("SUNREEF_SOURCE_DIR");
   std::string root = env && *env ? env : SUNREEF_SOURCE_DIR;
   return root + "/" + std::string(relative);
+}
+
+std::string BuildPath(std::string_view relative) {
+  const char* env = std::getenv("SUNREEF_BUILD_DIR");
+  return std::string(env && *env ? env : ".") + "/" + std::string(relative);
+}
+
+CommandResult RunCommand(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -51,6 +51,15 @@ class VirtualTime {
 
 // Absolute path of a file in the source tree ("tests/fixtures/a.png").
 std::string SourcePath(std::string_view relative);
+// Path of a file in the build folder ("sunreef-tool"): SUNREEF_BUILD_DIR, else the working folder.
+std::string BuildPath(std::string_view relative);
+
+// Runs a shell command; its exit status (-1 when it did not exit normally) and its standard output.
+struct CommandResult {
+  int exitCode = -1;
+  std::string output;
+};
+CommandResult RunCommand(const std::string& command);
 // Whole file as bytes; empty when unreadable.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, std::string_view bytes);

@@ -2,8 +2,6 @@
 // repeated runs give identical files, and convert/info work on the result.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/textures/AnimatedTexture.h"
@@ -16,22 +14,13 @@ using namespace TextureFixtures;
 
 namespace {
 
-std::string Tool() {
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  return std::string(build && *build ? build : ".") + "/sunreef-tool";
-}
+std::string Tool() { return TestSupport::BuildPath("sunreef-tool"); }
 
 // Exit status and standard output of the tool.
 int RunTool(const std::string& arguments, std::string* output = nullptr) {
-  std::string command = Tool() + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[4096];
-  std::string text;
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  int status = pclose(pipe);
-  if (output) *output = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  TestSupport::CommandResult run = TestSupport::RunCommand(Tool() + " " + arguments + " 2>/dev/null");
+  if (output) *output = run.output;
+  return run.exitCode;
 }
 
 }  // namespace
