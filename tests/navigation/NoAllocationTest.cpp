@@ -1,27 +1,12 @@
 // Path queries reuse their scratch storage: once warm, a query on a graph no larger than before does
-// not touch the heap. Counted with a replaced global operator new.
+// not touch the heap. Counted with the replaced global operator new of tests/support.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "kiv/core/graphnavigation/DestinationManager.h"
 #include "kiv/core/graphnavigation/PathSearch.h"
+#include "tests/support/CountedAllocations.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Not inlined, so that the compiler does not pair malloc and free across the replaced operators.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
+using TestSupport::gAllocations;
 using namespace KIV::Core::GraphNavigation;
 using Lanternkit::TPoint;
 

@@ -2,24 +2,8 @@
 // (Its own executable, because it replaces the global operator new.)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "tests/particles/ParticleTestSupport.h"
-
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-  if (gCounting) ++gAllocations;
-  void* memory = std::malloc(size ? size : 1);
-  if (!memory) throw std::bad_alloc();
-  return memory;
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#include "tests/support/CountedAllocations.h"
 
 namespace {
 
@@ -28,11 +12,7 @@ using namespace Lanternkit;
 class ParticleAllocations : public ParticleTest {
  protected:
   long Count(const std::function<void()>& work) {
-    gAllocations = 0;
-    gCounting = true;
-    work();
-    gCounting = false;
-    return gAllocations;
+    return TestSupport::CountAllocations(work);
   }
 };
 

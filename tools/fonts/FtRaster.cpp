@@ -33,7 +33,8 @@ bool RasterizeContours(FT_Library library, const std::vector<TOutlineContour>& c
     }
     outline.contours[i] = static_cast<short>(n - 1);
   }
-  outline.flags = evenOdd ? FT_OUTLINE_EVEN_ODD_FILL : FT_OUTLINE_NONE;
+  // Keep the ownership flag FT_Outline_New set, or FT_Outline_Done frees nothing.
+  if (evenOdd) outline.flags |= FT_OUTLINE_EVEN_ODD_FILL;
   FT_Bitmap bitmap{};
   bitmap.rows = static_cast<unsigned>(image.height);
   bitmap.width = static_cast<unsigned>(image.width);
