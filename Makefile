@@ -6,7 +6,7 @@ ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-asan bench assets showcase clean
+.PHONY: all setup configure build run test test-asan bench assets showcase screenshots clean
 
 all: build
 
@@ -40,6 +40,10 @@ bench: build
 showcase: build
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=opengles2 ./texture_showcase showcase.png \
 		&& echo "showcase: $(BUILD_DIR)/showcase.png"
+
+# Headless pictures of the menus and dialogs (one scripted run per screen) into docs/screens/.
+screenshots: build
+	@tests/screens/take-screenshots $(BUILD_DIR) docs/screens
 
 # Regenerates the art, sounds, music and strings.xml under assets/ from the sources under content/.
 assets: setup

@@ -5,15 +5,25 @@
 
 #include "kiv/core/CustomTextField.h"
 #include "kiv/core/Game.h"
+#include "sunreef/states/ScreenFunctions.h"
+#include "sunreef/states/StateCredits.h"
+#include "sunreef/states/StateMainMenu.h"
 
 namespace KIV::Sunreef {
 
 // In registration order.
 const NamedStateType kScreenStateTypes[kScreenStateTypeCount] = {
-    {"StateMainMenu", nullptr},       {"StateLoading", nullptr},      {"StateLevelSelector", nullptr},
-    {"StateMinigameMessage", nullptr}, {"StateCoreLevel", nullptr},   {"StateComic", nullptr},
-    {"StateMessage", nullptr},        {"StateCredits", nullptr},      {"StateMGRavingBalls", nullptr},
-    {"StateMGSandCastle", nullptr},   {"StateMGSandwich", nullptr},
+    {"StateMainMenu", &KIV::Core::CreateStateOf<States::StateMainMenu>},
+    {"StateLoading", nullptr},
+    {"StateLevelSelector", nullptr},
+    {"StateMinigameMessage", nullptr},
+    {"StateCoreLevel", nullptr},
+    {"StateComic", nullptr},
+    {"StateMessage", nullptr},
+    {"StateCredits", &KIV::Core::CreateStateOf<States::StateCredits>},
+    {"StateMGRavingBalls", nullptr},
+    {"StateMGSandCastle", nullptr},
+    {"StateMGSandwich", nullptr},
 };
 
 // Grouped by the class each name creates, in registration order.
@@ -263,6 +273,7 @@ const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
 void RegisterScreenStates(KIV::Core::Game& game) {
   for (const NamedStateType& type : kScreenStateTypes)
     if (type.create) game.RegisterState(type.name, type.create);
+  States::RegisterScreenFunctions(game);
 }
 
 void RegisterGameDisplayTypes(KIV::Core::Game& game) {

@@ -68,6 +68,21 @@ function _KivBuildState(params, push)
   end
   PostStateCreate(state)
   InsertState(push)
+  _KivApplyStateKeys(state)
+end
+
+-- The keyboard set-up of a screen that has just become the top one, from its table: "focus" (the
+-- object that gets the typed keys), "defaultButton" (pressed by Enter), "cancelButton" (Escape).
+function _KivApplyStateKeys(state)
+  if type(state.focus) == "string" then
+    KivSetFocus(state.focus)
+  end
+  if type(state.defaultButton) == "string" then
+    KivSetDefaultButton(state.defaultButton)
+  end
+  if type(state.cancelButton) == "string" then
+    KivSetCancelButton(state.cancelButton)
+  end
 end
 
 -- Replaces the top screen.

@@ -6,6 +6,15 @@ return function()
     WndGame{ name = "mainwindow", x = 0, y = 0, w = 800, h = 600 },
   }
   SwapToState({'scripts/states/mainmenu.lua'})
+  -- The first start asks for a name; a damaged preferences file is told about on top of that.
+  if GetNumUsers() == 0 then
+    PushState({'scripts/states/stateplayername.lua', first = true})
+  elseif GetCurrentUser() < 0 then
+    PushState({'scripts/states/stateplayers.lua'})
+  end
+  if IsFileCorrupted() then
+    PushState({'scripts/states/statecorrupted.lua'})
+  end
   while true do
     local msg = WaitForMessage()
     if msg ~= nil and VerifyCloseState(msg) then

@@ -1,46 +1,37 @@
--- The main menu: the bay, the title, the animated decorations and the menu entries, faded in over
--- the previous screen with the menu music.
+-- The main menu: the sunny bay with the club's beach bar, the title, the seagull, the palm and the
+-- glints on the sea, the welcome ribbon with the player's name and the menu entries. Escape asks
+-- whether to quit. The screen itself writes the welcome line ("txt") and blows the bubbles that
+-- follow the mouse.
+dofile("assets/scripts/states/screenparts.lua")
 gIsDialog = 0
 
-local entries = {
-  { name = "play", label = "menu_play", y = 300, size = "large" },
-  { name = "options", label = "menu_options", y = 366, size = "medium" },
-  { name = "player", label = "menu_player", y = 424, size = "medium" },
-  { name = "credits", label = "menu_credits", y = 482, size = "medium" },
-  { name = "quit", label = "menu_quit", y = 540, size = "medium" },
-}
-
--- Button pictures (with their shadow margins), for placing them by their middle.
-local kPictureSize = { large = { w = 256, h = 88 }, medium = { w = 208, h = 78 } }
-
--- A menu entry: a button with its label, or only its picture while buttons are not available.
-local function MenuEntry(entry)
-  local picture = "ui/buttons/" .. entry.size .. "_"
-  local place = { x = 400, y = entry.y }
-  if KivButton then
-    -- Buttons are placed by their top-left corner.
-    local size = kPictureSize[entry.size]
-    place = { x = 400 - size.w / 2, y = entry.y - size.h / 2 }
-    return KivButton{ name = entry.name, label = entry.label, font = "fonts/dejavusans-bold.mvec",
-                      upState = { bitmap = picture .. "up" }, overState = { bitmap = picture .. "over" },
-                      downState = { bitmap = picture .. "down" }, disabledState = { bitmap = picture .. "disabled" },
-                      transformMatrix = place }
+-- Play: a player is needed first; then the map of the resort (while the map is not there yet, a
+-- note says so).
+function MainMenuPlay()
+  if GetCurrentUser() < 0 then
+    OpenScreen("scripts/states/stateplayername.lua", { first = true })
+  elseif FileExists("scripts/states/statelevelselector.lua") then
+    SwapToState({ "scripts/states/statelevelselector.lua" })
+  else
+    OpenScreen("scripts/states/okdialog.lua", { title = "play_soon_title", name = "play_soon" })
   end
-  return KivBitmap{ name = entry.name, image = picture .. "up", transformMatrix = place }
 end
 
 -- Keyframe index 1 is 16 ms: the seagull glides round the sky in 16 seconds.
 local kGlide = { type = "FunctionEase", target = TWEEN_ALL, functionName = "Sine", easingMethod = "easeInOut" }
 
-local menu = {
-  type = "BaseGameState",
+return {
+  type = "StateMainMenu",
   name = "mainmenu",
   sound = "audio/bg/sr_music_dance.ogg",
+  cancelButton = "quit",
+
   KivBitmap{ name = "background", image = "backgrounds/mainmenu", center = { x = 0, y = 0 } },
   KivBitmap{ name = "p3", image = "ui/menu/sparkles", playAnim = "*", transformMatrix = { x = 200, y = 375 } },
   KivBitmap{ name = "p2", image = "ui/menu/palm", playAnim = "*", transformMatrix = { x = 548, y = 478 } },
   KivMovieClip{
     name = "p1",
+    repeatCount = 0,
     KivBitmap{ name = "seagull", image = "ui/menu/seagull", playAnim = "*", transformMatrix = { x = 150, y = 70 },
                animation = { keyframes = {
                  { index = 0, x = 0, y = 0, tweens = { kGlide } },
@@ -50,9 +41,22 @@ local menu = {
                  { index = 1000, x = 0, y = 0 },
                } } },
   },
-  KivBitmap{ name = "logo", image = "ui/menu/logo", transformMatrix = { x = 400, y = 125 } },
+  KivBitmap{ name = "logo", image = "ui/menu/logo", transformMatrix = { x = 400, y = 110, scaleX = 0.84, scaleY = 0.84 } },
+
+  -- The welcome ribbon; the screen shows it only while somebody plays.
+  KivContainer{ name = "welcome", transformMatrix = { x = 400, y = 226 },
+    KivBitmap{ image = "ui/panels/ribbon_teal", transformMatrix = { x = 0, y = 10 } },
+    KivText{ name = "txt", font = { kFontBold, 21, kWhite }, flags = kAlignCenter + kAlignMiddle,
+             w = 336, h = 52, transformMatrix = { x = -168, y = -26 } },
+  },
+
+  Button{ name = "play", kind = "large", label = "menu_play", x = 400, y = 292, command = MainMenuPlay },
+  Button{ name = "options", label = "menu_options", x = 400, y = 360,
+          command = function() OpenScreen("scripts/states/stateoptions.lua") end },
+  Button{ name = "player", label = "menu_player", x = 400, y = 416,
+          command = function() OpenScreen("scripts/states/stateplayers.lua") end },
+  Button{ name = "credits", label = "menu_credits", x = 400, y = 472,
+          command = function() OpenScreen("scripts/states/statecredits.lua") end },
+  Button{ name = "quit", label = "menu_quit", x = 400, y = 528,
+          command = function() OpenScreen("scripts/states/statequit.lua") end },
 }
-for i = 1, table.getn(entries) do
-  table.insert(menu, MenuEntry(entries[i]))
-end
-return menu

@@ -1,0 +1,184 @@
+-- The building blocks the menus and dialogs share: the shade behind a dialog, panels with their
+-- title ribbon, text lines in the game's fonts and colours, buttons with their looks, sounds and
+-- outlined labels, check boxes and volume sliders. A screen script runs this file first:
+--   dofile("assets/scripts/states/screenparts.lua")
+-- Positions are the middle of a thing unless a function says otherwise.
+
+kFontBold = "fonts/dejavusans-bold.mvec"
+kFontRegular = "fonts/dejavusans.mvec"
+kFontSmall = "fonts/reefsans.mvec"
+
+kInk = { 0.231, 0.153, 0.325, 1 }
+kInkSoft = { 0.478, 0.416, 0.580, 1 }
+kWhite = { 1, 1, 1, 1 }
+kCoralDark = { 0.831, 0.271, 0.227, 1 }
+
+-- Outline colours of labels on the coloured buttons and ribbons.
+kEdgeOrange = "#C85A12"
+kEdgeTeal = "#137383"
+kEdgeCoral = "#B23A31"
+
+-- Text layout flags: centred horizontally (1), vertically (4).
+kAlignCenter = 1
+kAlignMiddle = 4
+
+kHoverSound = "audio/fx/sr_ui_hover.ogg"
+kClickSound = "audio/fx/sr_ui_click.ogg"
+kSampleSound = "audio/fx/sr_ui_sample.ogg"
+
+-- Button pictures: image size, the colour of the label's outline and the label size.
+local kButtonLooks = {
+  large = { w = 256, h = 88, edge = kEdgeOrange, size = 30 },
+  medium = { w = 208, h = 78, edge = kEdgeOrange, size = 22 },
+  medium_teal = { w = 208, h = 78, edge = kEdgeTeal, size = 22 },
+  small = { w = 140, h = 68, edge = kEdgeOrange, size = 17 },
+  small_teal = { w = 140, h = 68, edge = kEdgeTeal, size = 17 },
+  small_coral = { w = 140, h = 68, edge = kEdgeCoral, size = 17 },
+}
+
+-- The pressed face sits this much lower; its label follows it.
+local kPressDepth = 4
+
+-- A string-table text that may be shown inside markup: a player's name, for example, must not
+-- open tags of its own.
+function PlainText(text)
+  local plain = string.gsub(tostring(text or ""), "[<>]", "")
+  return plain
+end
+
+-- "#" and the label's text wrapped in an outline of `edge`, for a label that needs one.
+function OutlinedText(label, edge, size)
+  return "#<outline size=\"" .. (size or 2) .. "\" color=\"" .. edge .. "\">" .. GetString(label) .. "</outline>"
+end
+
+-- The dark veil between a dialog and the screen below it.
+function DialogShade()
+  return KivBitmap{ name = "shade", image = "ui/panels/dim", center = { x = 0, y = 0 },
+                    transformMatrix = { x = 0, y = 0, scaleX = 4, scaleY = 4 } }
+end
+
+-- A wooden panel ("large", "medium" or "small") centred on (x, y).
+function Panel(size, x, y)
+  return KivBitmap{ name = "panel", image = "ui/panels/dialog_" .. size, transformMatrix = { x = x, y = y } }
+end
+
+-- A ribbon with a title whose band is centred on (x, y); colour "coral" (default) or "teal".
+function TitleRibbon(t)
+  local teal = t.colour == "teal"
+  local image = "ui/panels/ribbon"
+  local edge = kEdgeCoral
+  if teal then
+    image = "ui/panels/ribbon_teal"
+    edge = kEdgeTeal
+  end
+  -- The band is 58 pixels high; its middle lies 10 pixels above the middle of the image (433 x 86).
+  return KivContainer{ name = t.name or "title",
+    transformMatrix = { x = t.x, y = t.y },
+    KivBitmap{ image = image, transformMatrix = { x = 0, y = 10 } },
+    KivText{ name = (t.name or "title") .. "Text", label = OutlinedText(t.label, edge, 2),
+             font = { kFontBold, t.size or 26, kWhite }, flags = kAlignCenter + kAlignMiddle,
+             w = 330, h = 56, transformMatrix = { x = -165, y = -27 } },
+  }
+end
+
+-- A block of text in a box whose top-left corner is (x, y). t.label is a string-table label (or
+-- "#" and literal text); t.style: "body" (default), "small", "bold" or "error".
+function TextBox(t)
+  local styles = {
+    body = { kFontRegular, 18, kInk },
+    small = { kFontSmall, 15, kInkSoft },
+    bold = { kFontBold, 20, kInk },
+    error = { kFontBold, 16, kCoralDark },
+  }
+  local font = styles[t.style or "body"]
+  if t.size then
+    font = { font[1], t.size, font[3] }
+  end
+  return KivText{ name = t.name, label = t.label, font = font, flags = t.flags or (kAlignCenter + kAlignMiddle),
+                  w = t.w, h = t.h, visible = t.visible, transformMatrix = { x = t.x, y = t.y } }
+end
+
+-- The four looks of a button picture family with the label in each.
+local function ButtonLook(picture, text, size, dy)
+  return {
+    bitmap = picture,
+    text = { label = text, font = { kFontBold, size, kWhite }, w = -1, h = -1, transformMatrix = { x = 0, y = dy } },
+  }
+end
+
+-- A push button centred on (t.x, t.y): t.kind is one of the looks above ("medium" by default),
+-- t.label a string-table label, t.command runs on a click.
+function Button(t)
+  local kind = t.kind or "medium"
+  local look = kButtonLooks[kind]
+  local base = "ui/buttons/" .. kind .. "_"
+  local text = OutlinedText(t.label, look.edge, 2)
+  local size = t.size or look.size
+  local up = ButtonLook(base .. "up", text, size, 0)
+  local over = ButtonLook(base .. "over", text, size, 0)
+  over.sound = kHoverSound
+  local down = ButtonLook(base .. "down", text, size, kPressDepth)
+  local disabled = ButtonLook(base .. "disabled", "#<outline size=\"2\" color=\"#9C9182\">" ..
+                              GetString(t.label) .. "</outline>", size, 0)
+  return KivButton{ name = t.name, sound = kClickSound, enabled = t.enabled, visible = t.visible,
+                    upState = up, overState = over, downState = down, disabledState = disabled,
+                    command = t.command,
+                    transformMatrix = { x = t.x - look.w / 2, y = t.y - look.h / 2 } }
+end
+
+-- The round close button, centred on (x, y).
+function CloseButton(t)
+  return KivButton{ name = t.name or "close", sound = kClickSound, command = t.command,
+                    upState = { bitmap = "ui/controls/close_up" },
+                    overState = { bitmap = "ui/controls/close_over", sound = kHoverSound },
+                    downState = { bitmap = "ui/controls/close_down" },
+                    disabledState = { bitmap = "ui/controls/close_disabled" },
+                    transformMatrix = { x = t.x - 31, y = t.y - 34 } }
+end
+
+-- An interface icon (48 x 48) centred on (x, y).
+function Icon(name, x, y)
+  return KivBitmap{ image = "ui/icons/" .. name, transformMatrix = { x = x, y = y } }
+end
+
+-- The looks of a check box (44 x 44 pictures) with the tick as its selected icon.
+local function CheckBoxLooks(t)
+  t.sound = kClickSound
+  t.upState = { bitmap = "ui/controls/checkbox_up" }
+  t.overState = { bitmap = "ui/controls/checkbox_over", sound = kHoverSound }
+  t.downState = { bitmap = "ui/controls/checkbox_down" }
+  t.disabledState = { bitmap = "ui/controls/checkbox_disabled" }
+  t.selectedIcon = { image = "ui/controls/checkbox_tick", center = { x = 0, y = 0 } }
+  t.transformMatrix = { x = t.x - 22, y = t.y - 22 }
+  t.x = nil
+  t.y = nil
+  return t
+end
+
+-- A check box centred on (t.x, t.y); t.selected, t.command.
+function CheckBox(t)
+  return KivCheckBox(CheckBoxLooks(t))
+end
+
+-- The check box that follows the screen mode.
+function FullScreenCheckBox(t)
+  return KivFullScreenCheckBox(CheckBoxLooks(t))
+end
+
+-- A level slider lying on its side: value 0 at the left end (t.x, t.y) and 1 at t.length pixels
+-- to the right. The engine's slider runs downwards; turned by -90 degrees it runs to the right.
+function LevelSlider(t)
+  return KivSlider{ name = t.name, value = t.value, sound = t.sound, changeCommand = t.changeCommand,
+                    railtop = "ui/controls/slider_rail_top", railmid = "ui/controls/slider_rail_mid",
+                    railbot = "ui/controls/slider_rail_bot",
+                    sliderimage = "ui/controls/slider_knob", sliderrollimage = "ui/controls/slider_knob_over",
+                    w = 24, h = t.length, offset = -12,
+                    transformMatrix = { x = t.x, y = t.y + 12, rotation = -90 } }
+end
+
+-- Puts the screen of `script` over the current one, with the parameters in the table `parameters`.
+function OpenScreen(script, parameters)
+  local params = parameters or {}
+  params[1] = script
+  PushState(params)
+end

@@ -1,0 +1,36 @@
+-- Asks before a player leaves the guest book. Parameters: index (the player). Yes deletes the
+-- player and their progress and shows the player list again.
+dofile("assets/scripts/states/screenparts.lua")
+gIsDialog = 1
+
+local params = gStateParams or {}
+local index = tonumber(params.index) or -1
+
+function DeletePlayerConfirmed()
+  if index >= 0 and index < GetNumUsers() then
+    DeleteUser(index)
+    LoadUserData()
+    SetWelcomeName()
+  end
+  PopState()
+  if GetCurrentStateName() == "players" then
+    PlayersRebuild()
+  end
+end
+
+return {
+  type = "BaseGameState",
+  name = "deleteplayer",
+  sound = "",
+  defaultButton = "no",
+  cancelButton = "no",
+  DialogShade(),
+  Panel("small", 400, 300),
+  TitleRibbon{ label = "player_delete_title", x = 400, y = 192 },
+  TextBox{ name = "question", label = "#" .. GetString("player_delete_confirm", "<b>" .. PlainText(GetUserName(index)) .. "</b>"),
+           x = 210, y = 232, w = 380, h = 96 },
+  Button{ name = "yes", kind = "small_coral", label = "player_delete", x = 322, y = 370,
+          command = DeletePlayerConfirmed },
+  Button{ name = "no", kind = "small_teal", label = "button_cancel", x = 478, y = 370,
+          command = function() PopState() end },
+}

@@ -1,0 +1,70 @@
+-- Asks for a new player's name. Parameters: first (true on the very first start: a warmer welcome
+-- and no way around it). OK adds the player and makes them the current one; a name that is empty
+-- or taken is refused with a hint.
+dofile("assets/scripts/states/screenparts.lua")
+gIsDialog = 1
+
+local params = gStateParams or {}
+local first = params.first == true
+
+kNameLength = 12
+
+-- From the player list below, if there is one, which then shows the new player.
+function PlayerNameAccept()
+  local name = KivGetLabel("name")
+  name = string.gsub(name, "^%s+", "")
+  name = string.gsub(name, "%s+$", "")
+  SetVisibleDisplayObject("emptyHint", false)
+  SetVisibleDisplayObject("takenHint", false)
+  if name == "" then
+    SetVisibleDisplayObject("emptyHint", true)
+    return
+  end
+  if IsNameInUse(name) then
+    SetVisibleDisplayObject("takenHint", true)
+    return
+  end
+  CreateNewUser(name)
+  LoadUserData()
+  SetWelcomeName()
+  PopState()
+  if GetCurrentStateName() == "players" then
+    PlayersRebuild()
+  end
+end
+
+local title = "player_new_title"
+local prompt = "player_new_prompt"
+if first then
+  title = "player_first_title"
+  prompt = "player_first_prompt"
+end
+
+local screen = {
+  type = "BaseGameState",
+  name = "playername",
+  sound = "",
+  focus = "name",
+  defaultButton = "ok",
+  DialogShade(),
+  Panel("medium", 400, 300),
+  TitleRibbon{ label = title, x = 400, y = 146 },
+  TextBox{ name = "prompt", label = prompt, x = 180, y = 190, w = 440, h = 56 },
+  KivBitmap{ name = "field", image = "ui/panels/field_focus", transformMatrix = { x = 400, y = 276 } },
+  KivTextField{ name = "name", font = { kFontRegular, 24, kInk }, length = kNameLength, ignore = "<>%",
+                w = 300, h = 42, transformMatrix = { x = 252, y = 258 } },
+  TextBox{ name = "emptyHint", label = "player_name_empty", style = "error", visible = false,
+           x = 180, y = 308, w = 440, h = 30 },
+  TextBox{ name = "takenHint", label = "player_name_in_use", style = "error", visible = false,
+           x = 180, y = 308, w = 440, h = 30 },
+}
+
+if first then
+  table.insert(screen, Button{ name = "ok", label = "button_ok", x = 400, y = 384, command = PlayerNameAccept })
+else
+  screen.cancelButton = "cancel"
+  table.insert(screen, Button{ name = "cancel", kind = "medium_teal", label = "button_cancel", x = 294, y = 384,
+                               command = function() PopState() end })
+  table.insert(screen, Button{ name = "ok", label = "button_ok", x = 506, y = 384, command = PlayerNameAccept })
+end
+return screen

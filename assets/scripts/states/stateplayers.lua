@@ -1,0 +1,93 @@
+-- The player list over the main menu: every player of the guest book as a row, the current one
+-- picked; "New player" asks for a name, "Delete" asks first, "OK" plays as the picked player.
+-- Rebuilt (swapped for a fresh copy) after a player was added or deleted.
+dofile("assets/scripts/states/screenparts.lua")
+gIsDialog = 1
+
+kMaxPlayers = 5
+local kRowTop = 170
+local kRowStep = 52
+local kListX = 334
+
+local count = GetNumUsers()
+if count > kMaxPlayers then
+  count = kMaxPlayers
+end
+gPickedPlayer = GetCurrentUser()
+if gPickedPlayer >= count then
+  gPickedPlayer = -1
+end
+
+-- The list again, after a change of the guest book.
+function PlayersRebuild()
+  SwapToState({ "scripts/states/stateplayers.lua" })
+end
+
+function PlayersPick(index)
+  gPickedPlayer = index
+  EnableDisplayObject("delete", true)
+  EnableDisplayObject("ok", true)
+end
+
+function PlayersChoose()
+  if gPickedPlayer >= 0 and gPickedPlayer ~= GetCurrentUser() then
+    SetCurrentUser(gPickedPlayer)
+    LoadUserData()
+    SetWelcomeName()
+  end
+  PopState()
+end
+
+function PlayersDelete()
+  if gPickedPlayer >= 0 then
+    OpenScreen("scripts/states/statedeleteplayer.lua", { index = gPickedPlayer })
+  end
+end
+
+-- One row of the list: a radio box of the group "players" with the player's name.
+local function PlayerRow(index)
+  local nameText = { label = "#" .. PlainText(GetUserName(index)), font = { kFontBold, 21, kInk },
+                     flags = kAlignMiddle, w = 280, h = 46, transformMatrix = { x = 52, y = 4 } }
+  return KivCheckBox{ name = "row" .. index, group = "players", selected = index == gPickedPlayer,
+                      sound = kClickSound,
+                      upState = { bitmap = "ui/panels/list_row_up", text = nameText },
+                      overState = { bitmap = "ui/panels/list_row_over", text = nameText, sound = kHoverSound },
+                      downState = { bitmap = "ui/panels/list_row_over", text = nameText },
+                      selectedIcon = { image = "ui/panels/list_row_selected", center = { x = 0, y = 0 } },
+                      command = function() PlayersPick(index) end,
+                      transformMatrix = { x = kListX - 184, y = kRowTop + index * kRowStep - 27 } }
+end
+
+local screen = {
+  type = "BaseGameState",
+  name = "players",
+  sound = "",
+  defaultButton = "ok",
+  cancelButton = "close",
+  DialogShade(),
+  Panel("large", 400, 300),
+  TitleRibbon{ label = "player_title", x = 400, y = 92 },
+  CloseButton{ x = 664, y = 112, command = function() PopState() end },
+}
+
+for i = 0, count - 1 do
+  table.insert(screen, PlayerRow(i))
+end
+if count == 0 then
+  table.insert(screen, Icon("player", kListX, 226))
+  table.insert(screen, TextBox{ name = "empty", label = "player_empty", style = "bold", size = 19,
+                                x = 150, y = 256, w = 368, h = 80 })
+end
+if count >= kMaxPlayers then
+  table.insert(screen, TextBox{ name = "full", label = "player_list_full", style = "small",
+                                x = 528, y = 268, w = 124, h = 130 })
+end
+
+table.insert(screen, Button{ name = "new", kind = "small_teal", label = "player_new", x = 590, y = 186,
+                             enabled = count < kMaxPlayers,
+                             command = function() OpenScreen("scripts/states/stateplayername.lua") end })
+table.insert(screen, Button{ name = "delete", kind = "small_coral", label = "player_delete", x = 590, y = 240,
+                             enabled = gPickedPlayer >= 0, command = PlayersDelete })
+table.insert(screen, Button{ name = "ok", label = "button_ok", x = 400, y = 458, enabled = gPickedPlayer >= 0,
+                             command = PlayersChoose })
+return screen

@@ -1,0 +1,19 @@
+-- Asks before the game closes. Yes quits; No (or Escape) goes back.
+dofile("assets/scripts/states/screenparts.lua")
+gIsDialog = 1
+
+return {
+  type = "BaseGameState",
+  name = "quit",
+  sound = "",
+  defaultButton = "yes",
+  cancelButton = "no",
+  DialogShade(),
+  Panel("small", 400, 300),
+  TitleRibbon{ label = "quit_title", x = 400, y = 192 },
+  TextBox{ name = "question", label = "quit_question", x = 210, y = 232, w = 380, h = 96 },
+  Button{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370,
+          command = function() PostMessage(CreateNamedMessage(kQuitNow, "")) end },
+  Button{ name = "no", kind = "small_teal", label = "button_no", x = 478, y = 370,
+          command = function() PopState() end },
+}
