@@ -15,6 +15,7 @@
 #include "tests/display/AnimatorTestSupport.h"
 #include "tests/display/TestObjects.h"
 #include "tests/display/TextureLeaf.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TestSupport.h"
 
 using namespace DisplayTest;
@@ -178,18 +179,5 @@ TEST_F(SceneRenderTest, SceneMatchesItsGoldenImage) {
     renderer.EndDraw(false);
   }
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;  // colour only
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  WritePngFile(std::string(build && *build ? build : ".") + "/display_scene.png", picture);
-
-  std::string goldenPath = TestSupport::SourcePath("tests/display/golden/scene.png");
-  const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
-  if (update && *update == '1') {
-    ASSERT_TRUE(WritePngFile(goldenPath, picture));
-    GTEST_SKIP() << "golden image written to " << goldenPath;
-  }
-  TRgbaImage golden;
-  ASSERT_TRUE(ReadPngFile(goldenPath, golden)) << "missing " << goldenPath << " (run with SUNREEF_UPDATE_GOLDEN=1)";
-  TImageDifference difference = CompareImages(picture, golden, kTolerance);
-  EXPECT_FALSE(difference.sizeMismatch);
-  EXPECT_EQ(difference.pixelsOverTolerance, 0) << "largest channel difference " << difference.maxChannelDelta;
+  TestSupport::ExpectMatchesGolden(picture, "tests/display/golden/scene.png", "display_scene.png", kTolerance);
 }

@@ -11,6 +11,7 @@
 #include "engine/particles/LuaParticleSystem.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlPlatform.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Lanternkit;
@@ -75,20 +76,7 @@ TEST_F(ParticleGolden, EffectsMatchTheirGoldenPicture) {
   }
   EXPECT_FALSE(log.Contains("Lua error")) << log.Joined();
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  WritePngFile(std::string(build && *build ? build : ".") + "/particles_golden.png", picture);
-
-  std::string goldenPath = TestSupport::SourcePath("tests/particles/golden/effects.png");
-  const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
-  if (update && *update == '1') {
-    ASSERT_TRUE(WritePngFile(goldenPath, picture));
-    GTEST_SKIP() << "golden image written to " << goldenPath;
-  }
-  TRgbaImage golden;
-  ASSERT_TRUE(ReadPngFile(goldenPath, golden)) << "missing " << goldenPath << " (run with SUNREEF_UPDATE_GOLDEN=1)";
-  TImageDifference difference = CompareImages(picture, golden, kTolerance);
-  EXPECT_FALSE(difference.sizeMismatch);
-  EXPECT_EQ(difference.pixelsOverTolerance, 0) << "largest channel difference " << difference.maxChannelDelta;
+  TestSupport::ExpectMatchesGolden(picture, "tests/particles/golden/effects.png", "particles_golden.png", kTolerance);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "kiv/core/TableLayoutContainer.h"
 #include "kiv/core/TextField.h"
 #include "kiv/core/TypewriterText.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
@@ -125,18 +126,5 @@ TEST_F(DialogRenderTest, DialogMatchesItsGoldenImage) {
     renderer.EndDraw(false);
   }
   for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;  // colour only
-  const char* build = std::getenv("SUNREEF_BUILD_DIR");
-  WritePngFile(std::string(build && *build ? build : ".") + "/widgets_dialog.png", picture);
-
-  std::string goldenPath = TestSupport::SourcePath("tests/widgets/golden/dialog.png");
-  const char* update = std::getenv("SUNREEF_UPDATE_GOLDEN");
-  if (update && *update == '1') {
-    ASSERT_TRUE(WritePngFile(goldenPath, picture));
-    GTEST_SKIP() << "golden image written to " << goldenPath;
-  }
-  TRgbaImage golden;
-  ASSERT_TRUE(ReadPngFile(goldenPath, golden)) << "missing " << goldenPath << " (run with SUNREEF_UPDATE_GOLDEN=1)";
-  TImageDifference difference = CompareImages(picture, golden, kTolerance);
-  EXPECT_FALSE(difference.sizeMismatch);
-  EXPECT_EQ(difference.pixelsOverTolerance, 0) << "largest channel difference " << difference.maxChannelDelta;
+  TestSupport::ExpectMatchesGolden(picture, "tests/widgets/golden/dialog.png", "widgets_dialog.png", kTolerance);
 }
