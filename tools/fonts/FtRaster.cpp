@@ -6,6 +6,22 @@
 
 namespace SunreefFonts {
 
+namespace {
+// Draws an outline owned by us into the grey picture (already sized and cleared) and frees it.
+bool DrawAndFreeOutline(FT_Library library, FT_Outline& outline, TGrayImage& image) {
+  FT_Bitmap bitmap{};
+  bitmap.rows = static_cast<unsigned>(image.height);
+  bitmap.width = static_cast<unsigned>(image.width);
+  bitmap.pitch = image.width;
+  bitmap.buffer = image.pixels.data();
+  bitmap.num_grays = 256;
+  bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+  FT_Error error = FT_Outline_Get_Bitmap(library, &outline, &bitmap);
+  FT_Outline_Done(library, &outline);
+  return error == 0;
+}
+}  // namespace
+
 bool RasterizeContours(FT_Library library, const std::vector<TOutlineContour>& contours, double scale, double offsetX,
                        double offsetY, bool evenOdd, TGrayImage& image) {
   image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
@@ -35,16 +51,7 @@ bool RasterizeContours(FT_Library library, const std::vector<TOutlineContour>& c
   }
   // Keep the ownership flag FT_Outline_New set, or FT_Outline_Done frees nothing.
   if (evenOdd) outline.flags |= FT_OUTLINE_EVEN_ODD_FILL;
-  FT_Bitmap bitmap{};
-  bitmap.rows = static_cast<unsigned>(image.height);
-  bitmap.width = static_cast<unsigned>(image.width);
-  bitmap.pitch = image.width;
-  bitmap.buffer = image.pixels.data();
-  bitmap.num_grays = 256;
-  bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-  FT_Error error = FT_Outline_Get_Bitmap(library, &outline, &bitmap);
-  FT_Outline_Done(library, &outline);
-  return error == 0;
+  return DrawAndFreeOutline(library, outline, image);
 }
 
 namespace {
@@ -110,16 +117,7 @@ bool RasterizeSlot(FT_Library library, FT_GlyphSlot slot, double scale, double o
     copy.points[i].x = static_cast<FT_Pos>(std::lround((x * scale + offsetX) * 64));
     copy.points[i].y = static_cast<FT_Pos>(std::lround((image.height - offsetY + y * scale) * 64));
   }
-  FT_Bitmap bitmap{};
-  bitmap.rows = static_cast<unsigned>(image.height);
-  bitmap.width = static_cast<unsigned>(image.width);
-  bitmap.pitch = image.width;
-  bitmap.buffer = image.pixels.data();
-  bitmap.num_grays = 256;
-  bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-  FT_Error error = FT_Outline_Get_Bitmap(library, &copy, &bitmap);
-  FT_Outline_Done(library, &copy);
-  return error == 0;
+  return DrawAndFreeOutline(library, copy, image);
 }
 
 }  // namespace SunreefFonts
