@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/support/HeadlessPlatform.h"
 #include "engine/core/EngineContext.h"
 #include "engine/platform/SdlPlatform.h"
 #include "kiv/core/AnimatedEntity.h"
@@ -143,17 +144,8 @@ BENCHMARK(BM_FrameNullDevice)->Unit(benchmark::kMicrosecond);
 // Full frames on the headless SDL device (offscreen video, GL ES 2), waiting for the GPU each frame;
 // the argument is the number of textures the pictures take turns with (1: no texture switches).
 void BM_FrameHeadlessSdl(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_RENDER_DRIVER", "opengles2", 1);
-  TSdlPlatformOptions options;
-  options.headless = true;
-  options.vsync = false;
-  auto platform = TSdlPlatform::Create(options);
-  if (!platform || !platform->HasVideo()) {
-    state.SkipWithError("no video driver");
-    return;
-  }
-  state.SetLabel(platform->RenderDevice()->Name());
+  auto platform = BenchSupport::OpenHeadlessGl(state);
+  if (!platform) return;
   {
     TEngineContext context;
     context.SetRenderer(std::make_unique<TRenderer>(platform->RenderDevice()));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/HeadlessPlatform.h"
 #include "engine/assets/FileSystem.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/RenderDevice.h"
@@ -126,17 +127,8 @@ void BM_DrawNullDevice(benchmark::State& state) {
 BENCHMARK(BM_DrawNullDevice)->Unit(benchmark::kMillisecond);
 
 void BM_FrameHeadlessSdl(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_RENDER_DRIVER", "opengles2", 1);
-  TSdlPlatformOptions options;
-  options.headless = true;
-  options.vsync = false;
-  auto platform = TSdlPlatform::Create(options);
-  if (!platform || !platform->HasVideo()) {
-    state.SkipWithError("no video driver");
-    return;
-  }
-  state.SetLabel(platform->RenderDevice()->Name());
+  auto platform = BenchSupport::OpenHeadlessGl(state);
+  if (!platform) return;
   {
     TEngineContext context;
     context.SetRenderer(std::make_unique<TRenderer>(platform->RenderDevice()));
