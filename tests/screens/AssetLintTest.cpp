@@ -27,6 +27,7 @@
 #include "engine/textures/AnimatedTexture.h"
 #include "engine/textures/Texture.h"
 #include "tests/screens/ScriptReferences.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 namespace ScreenTests {
@@ -55,12 +56,7 @@ class AssetLintTest : public testing::Test {
  protected:
   void SetUp() override {
     TSettings::Instance().ClearForTests();
-    TFileIndex::Folders folders;
-    folders.exeDir = TestSupport::SourcePath("");
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
-    TFileIndex::Instance().Build(folders);
+    TestSupport::BuildShippedAssetIndex(dir_);
     context_ = std::make_unique<TEngineContext>();
     context_->SetRenderer(std::make_unique<TRenderer>(std::make_shared<TNullRenderDevice>()));
     TStringTable::Instance().Clear();

@@ -25,6 +25,7 @@
 #include "kiv/core/Game.h"
 #include "kiv/core/Stage.h"
 #include "kiv/core/Transition.h"
+#include "tests/support/TempGameFolders.h"
 #include "tests/support/TestSupport.h"
 
 namespace ShellTests {
@@ -91,12 +92,7 @@ class ShellTest : public testing::Test {
  protected:
   void SetUp() override {
     TSettings::Instance().ClearForTests();
-    TFileIndex::Folders folders;
-    folders.exeDir = TestSupport::SourcePath("");
-    folders.userDir = dir_ / "user";
-    folders.commonDir = folders.userDir;
-    folders.desktopDir = folders.userDir;
-    TFileIndex::Instance().Build(folders);
+    TestSupport::BuildShippedAssetIndex(dir_);
     context_ = std::make_unique<TEngineContext>();
     auto platform = std::make_unique<FakePlatform>();
     platform_ = platform.get();
