@@ -1,6 +1,7 @@
 #include "engine/platform/SdlRenderDevice.h"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -87,6 +88,9 @@ std::shared_ptr<TSdlRenderDevice> TSdlRenderDevice::Create(SDL_Window* window, i
     device->modes_[kBlendAdditiveAlpha] = SDL_BLENDMODE_ADD;
     device->modes_[kBlendSubtractive] = SDL_BLENDMODE_MOD;
   }
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && std::string_view(video) == "offscreen" && device->name_.rfind("opengl", 0) == 0)
+    device->finishAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   device->SetLogicalSize(logicalWidth, logicalHeight);
   return device;
 }
@@ -196,7 +200,10 @@ bool TSdlRenderDevice::ReadPixels(const TIntRect& rect, void* rgba, int pitch) {
   return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ABGR8888, rgba, pitch) == 0;
 }
 
-void TSdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void TSdlRenderDevice::Present() {
+  SDL_RenderPresent(renderer_);
+  if (finishAfterPresent_) finishAfterPresent_();
+}
 
 void TSdlRenderDevice::SetVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 

@@ -55,6 +55,9 @@ class TSdlRenderDevice : public TRenderDevice {
   bool software_ = false;
   bool warnedSubtractive_ = false;
   bool deviceReset_ = false;
+  // Off screen, presenting a frame never waits for the GL driver, which then keeps the storage of
+  // every frame's vertex buffers until it is asked to finish: one glFinish after each frame.
+  void (*finishAfterPresent_)() = nullptr;
   SDL_BlendMode modes_[5] = {};
   TDeviceTexture* target_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
