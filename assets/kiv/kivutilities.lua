@@ -11,13 +11,7 @@ end
 -- Builds one object, then its children in order.
 function DoDisplayObject(t)
   GenericDisplayObjectCreate(t)
-  local count = table.getn(t)
-  for i = 1, count do
-    local creator = t[i]
-    if type(creator) == "function" then
-      creator()
-    end
-  end
+  MakeDisplayHierarchy(t)
   PostChildrenCreate(t)
   PopDisplayObject()
 end
