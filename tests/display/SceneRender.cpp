@@ -16,6 +16,7 @@
 #include "tests/display/TestObjects.h"
 #include "tests/display/TextureLeaf.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/HeadlessRendererTest.h"
 #include "tests/support/TestSupport.h"
 
 using namespace DisplayTest;
@@ -136,27 +137,7 @@ void BuildScene(Stage& stage, const Pictures& p) {
   for (int i = 0; i < 5; ++i) stage.Update();
 }
 
-class SceneRenderTest : public testing::Test {
- protected:
-  void SetUp() override {
-    TSdlPlatformOptions options;
-    options.headless = true;
-    options.vsync = false;
-    platform_ = TSdlPlatform::Create(options);
-    if (!platform_ || !platform_->HasVideo() || platform_->RenderDevice()->Name() == "null")
-      GTEST_SKIP() << "no video driver on this machine";
-    if (platform_->RenderDevice()->Name() == "software") GTEST_SKIP() << "the golden image is made with GL";
-    context_ = std::make_unique<TEngineContext>();
-    context_->SetRenderer(std::make_unique<TRenderer>(platform_->RenderDevice()));
-  }
-  void TearDown() override {
-    context_.reset();
-    platform_.reset();
-  }
-
-  std::unique_ptr<TSdlPlatform> platform_;
-  std::unique_ptr<TEngineContext> context_;
-};
+class SceneRenderTest : public TestSupport::HeadlessRendererTest {};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlPlatform.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/HeadlessRendererTest.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Lanternkit;
@@ -21,18 +22,11 @@ namespace {
 constexpr int kWidth = 256, kHeight = 192;
 constexpr int kTolerance = 3;
 
-class ParticleGolden : public testing::Test {
+class ParticleGolden : public TestSupport::HeadlessRendererTest {
  protected:
   void SetUp() override {
-    TSdlPlatformOptions options;
-    options.headless = true;
-    options.vsync = false;
-    platform_ = TSdlPlatform::Create(options);
-    if (!platform_ || !platform_->HasVideo() || platform_->RenderDevice()->Name() == "null")
-      GTEST_SKIP() << "no video driver on this machine";
-    if (platform_->RenderDevice()->Name() == "software") GTEST_SKIP() << "the golden image is made with GL";
-    context_ = std::make_unique<TEngineContext>();
-    context_->SetRenderer(std::make_unique<TRenderer>(platform_->RenderDevice()));
+    HeadlessRendererTest::SetUp();
+    if (IsSkipped()) return;
     context_->Random().Seed(77);
     TFileIndex::Instance().Clear();
     for (const char* name : {"golden_star.png", "golden_confetti.png", "golden_confetti.xml", "pfx_golden_stars.lua",
@@ -41,13 +35,9 @@ class ParticleGolden : public testing::Test {
                                     TestSupport::SourcePath(std::string("tests/particles/fixtures/") + name));
   }
   void TearDown() override {
-    context_.reset();
-    platform_.reset();
+    HeadlessRendererTest::TearDown();
     TFileIndex::Instance().Clear();
   }
-
-  std::unique_ptr<TSdlPlatform> platform_;
-  std::unique_ptr<TEngineContext> context_;
 };
 
 TEST_F(ParticleGolden, EffectsMatchTheirGoldenPicture) {

@@ -24,6 +24,7 @@
 #include "kiv/core/TextField.h"
 #include "kiv/core/TypewriterText.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/HeadlessRendererTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
@@ -67,27 +68,13 @@ void BuildChildren(DisplayObjectContainer& parent, const TLuaTable& list) {
   }
 }
 
-class DialogRenderTest : public testing::Test {
+class DialogRenderTest : public TestSupport::HeadlessRendererTest {
  protected:
   void SetUp() override {
-    TSdlPlatformOptions options;
-    options.headless = true;
-    options.vsync = false;
-    platform_ = TSdlPlatform::Create(options);
-    if (!platform_ || !platform_->HasVideo() || platform_->RenderDevice()->Name() == "null")
-      GTEST_SKIP() << "no video driver on this machine";
-    if (platform_->RenderDevice()->Name() == "software") GTEST_SKIP() << "the golden image is made with GL";
-    context_ = std::make_unique<TEngineContext>();
-    context_->SetRenderer(std::make_unique<TRenderer>(platform_->RenderDevice()));
+    HeadlessRendererTest::SetUp();
+    if (IsSkipped()) return;
     WidgetTests::IndexUiAssets();
   }
-  void TearDown() override {
-    context_.reset();
-    platform_.reset();
-  }
-
-  std::unique_ptr<TSdlPlatform> platform_;
-  std::unique_ptr<TEngineContext> context_;
 };
 
 }  // namespace
