@@ -5,11 +5,7 @@
 #include <memory>
 
 #include "kiv/core/Animator.h"
-
-namespace Lanternkit {
-class TLuaFunction;
-class TScript;
-}
+#include "kiv/core/ScriptCommand.h"
 
 namespace KIV::Core::Tweening {
 
@@ -18,14 +14,10 @@ class LuaAction : public Animator::Action {
   explicit LuaAction(std::unique_ptr<Lanternkit::TLuaFunction> function);
   ~LuaAction() override;
   void Run(Animator& animator) override;
-  const Lanternkit::TLuaFunction* GetFunction() const { return function_.get(); }
-
-  // Who answers "the main script" (the window manager installs it); none by default.
-  using MainScriptSource = Lanternkit::TScript* (*)();
-  static void SetMainScriptSource(MainScriptSource source);
+  const Lanternkit::TLuaFunction* GetFunction() const { return command_.GetFunction(); }
 
  private:
-  std::unique_ptr<Lanternkit::TLuaFunction> function_;
+  ScriptCommand command_;  // handed over the same way as a widget's command
 };
 
 }  // namespace KIV::Core::Tweening

@@ -9,16 +9,17 @@
 #include "engine/textures/Texture.h"
 #include "engine/windows/WindowManager.h"
 #include "engine/windows/WindowScript.h"
-#include "kiv/core/AnimatorLuaAction.h"
 #include "kiv/core/BaseGameState.h"
 #include "kiv/core/Bitmap.h"
 #include "kiv/core/DisplayObjectContainer.h"
 #include "kiv/core/MovieClip.h"
 #include "kiv/core/Particles.h"
+#include "kiv/core/ScriptCommand.h"
 #include "kiv/core/Stage.h"
 #include "kiv/core/Transition.h"
 #include "kiv/core/WidgetAccess.h"
 #include "kiv/core/WidgetTypes.h"
+#include "kiv/core/tweening/Tween.h"
 
 namespace KIV::Core {
 
@@ -69,8 +70,8 @@ Game::Game(Lanternkit::TScript* script, std::unique_ptr<MusicPlayer> music)
     : music_(DefaultMusicPlayer(std::move(music))), machine_(this), widgets_(std::make_unique<WidgetAccess>()) {
   gGame = this;
   script_ = script ? script : WindowManagerScript();
-  // Keyframe commands go to the main script's coroutine.
-  Tweening::LuaAction::SetMainScriptSource(+[]() -> Lanternkit::TScript* {
+  // Widget and keyframe commands go to the main script's coroutine.
+  ScriptCommand::SetMainScriptSource(+[]() -> Lanternkit::TScript* {
     return gGame ? gGame->Script() : nullptr;
   });
   RegisterScriptFunctions();

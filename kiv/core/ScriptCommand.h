@@ -22,8 +22,10 @@ class ScriptCommand {
   // The command may delete the widget that runs it (and this command with it): callers keep a
   // LifeWatch and check it before touching anything afterwards.
   void Run() const;
+  const Lanternkit::TLuaFunction* GetFunction() const { return function_.get(); }
 
-  // Who answers "the main script" (the game installs its script host); none by default.
+  // Who answers "the main script" for widget and keyframe commands (the game installs its script
+  // host); none by default.
   using MainScriptSource = Lanternkit::TScript* (*)();
   static void SetMainScriptSource(MainScriptSource source);
   static Lanternkit::TScript* MainScript();

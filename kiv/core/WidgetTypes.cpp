@@ -33,11 +33,6 @@ constexpr LayoutConstant kLayoutConstants[] = {
     {"kFlowVAlignCenter", 1}, {"kFlowVAlignBottom", 2},
 };
 
-Lanternkit::TScript* GameScript() {
-  Game* game = Game::Current();
-  return game ? game->Script() : nullptr;
-}
-
 DisplayObjectContainer* GameConstructionTop() {
   Game* game = Game::Current();
   return game ? game->GetContainerUnderConstruction() : nullptr;
@@ -104,8 +99,6 @@ void RegisterWidgetTypes(Game& game) {
   game.RegisterDisplayType("KivTableLayoutContainer", &CreateDisplayObjectOf<TableLayoutContainer>);
   if (Lanternkit::TScript* script = game.Script()) RegisterLayoutScriptFunctions(*script, &GameConstructionTop);
   game.SetWidgetAccess(std::make_unique<KivWidgetAccess>());
-  // Widget commands go to the game's script, like keyframe commands.
-  ScriptCommand::SetMainScriptSource(&GameScript);
 }
 
 }  // namespace KIV::Core

@@ -142,7 +142,7 @@ TScript* MainScript() { return gMainScript; }
 TEST(AnimatorTable, CommandsRunThroughTheWaitingMainScript) {
   WaitingScript script;
   gMainScript = &script;
-  LuaAction::SetMainScriptSource(&MainScript);
+  KIV::Core::ScriptCommand::SetMainScriptSource(&MainScript);
   script.DoLuaString("return function() while true do coroutine.yield() end end");
   ASSERT_TRUE(script.IsYielded());
   script.DoLuaString("hits = '' t = { keyframes = { { index = 0 }, { index = 4 } },"
@@ -177,7 +177,7 @@ TEST(AnimatorTable, CommandsRunThroughTheWaitingMainScript) {
 TEST(AnimatorTable, CommandsAreSkippedWhenTheScriptIsNotWaiting) {
   WaitingScript script;
   gMainScript = &script;
-  LuaAction::SetMainScriptSource(&MainScript);
+  KIV::Core::ScriptCommand::SetMainScriptSource(&MainScript);
   script.DoLuaString("hits = 0 t = { keyframes = { { index = 0 } }, commands = { [0] = function() hits = 1 end } }");
   auto table = std::unique_ptr<TLuaTable>(script.GetGlobalTable("t"));
   Box box("b");
@@ -185,6 +185,6 @@ TEST(AnimatorTable, CommandsAreSkippedWhenTheScriptIsNotWaiting) {
   animator.Play();
   EXPECT_EQ(script.GetGlobalNumber("hits"), 0);
   EXPECT_EQ(script.deferred, 0);
-  LuaAction::SetMainScriptSource(nullptr);
+  KIV::Core::ScriptCommand::SetMainScriptSource(nullptr);
   gMainScript = nullptr;
 }
