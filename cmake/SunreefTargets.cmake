@@ -28,6 +28,8 @@ endfunction()
 set(SUNREEF_SANITIZER_SOURCES "")
 if(SUNREEF_SANITIZE)
   set(SUNREEF_SANITIZER_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/KeepGraphicsDriversLoaded.cpp)
+  # ctest starts every test program through the launcher (see the script for why).
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/sanitizer-test-launcher)
 endif()
 
 # sunreef_library(NAME SOURCES... [LINKS libs...]): a static library of the project.
