@@ -153,11 +153,11 @@ void BM_AnimatedSprites(benchmark::State& state) {
     renderer.Clear({0.2f, 0.2f, 0.25f, 1});
     renderer.Begin2d();
     renderer.SetBlendMode(kBlendNormal);
-    TDrawSpec spec;
+    TDrawSpec drawing;
     for (int i = 0; i < kSprites; ++i) {
       scene.animation->SetFrame((i + frame) % kFrames);
-      spec.matrix = TMatrix2D::Translation(scene.places[i].x, scene.places[i].y);
-      scene.animation->Draw(spec);
+      drawing.matrix = TMatrix2D::Translation(scene.places[i].x, scene.places[i].y);
+      scene.animation->Draw(drawing);
     }
     renderer.End2d();
     renderer.EndDraw(true);
@@ -217,11 +217,11 @@ void BM_AnimatedSpritesEngineOnly(benchmark::State& state) {
   for (auto _ : state) {
     renderer.BeginDraw();
     renderer.Begin2d();
-    TDrawSpec spec;
+    TDrawSpec drawing;
     for (int i = 0; i < kSprites; ++i) {
       animation->SetFrame((i + frame) % kFrames);
-      spec.matrix = TMatrix2D::Translation(static_cast<float>(i % 800), static_cast<float>(i % 600));
-      animation->Draw(spec);
+      drawing.matrix = TMatrix2D::Translation(static_cast<float>(i % 800), static_cast<float>(i % 600));
+      animation->Draw(drawing);
     }
     renderer.End2d();
     renderer.EndDraw(false);

@@ -153,17 +153,17 @@ int TAnimatedTexture::GetHeight() const {
 
 // --- drawing ---
 
-void TAnimatedTexture::Draw(const TDrawSpec& spec) {
+void TAnimatedTexture::Draw(const TDrawSpec& drawing) {
   const TAnimationFrame* frame = Frame(current_);
   if (!frame || frame->w == 0) return;
-  TDrawSpec s = spec;
+  TDrawSpec s = drawing;
   if (!(s.flags & kDrawHasCenter)) {
     s.flags |= kDrawHasCenter;
     s.center = {static_cast<float>(frame->regX), static_cast<float>(frame->regY)};
     if (s.flags & kDrawMirrorX) s.center.x = static_cast<float>(frame->w - frame->regX);
     if (s.flags & kDrawMirrorY) s.center.y = static_cast<float>(frame->h - frame->regY);
   }
-  if (frame->HasTransform()) s.matrix = spec.matrix * frame->Transform();
+  if (frame->HasTransform()) s.matrix = drawing.matrix * frame->Transform();
   TEdgeRect rect = frame->Rect();
   if (s.flags & kDrawHasRect) rect = s.rect.Offset(frame->x, frame->y).Intersect(rect);
   s.rect = rect;

@@ -24,7 +24,7 @@ class TAnimatedTexture : public TTexture {
 
   void Release() override {}
   void Restore() override {}
-  void Draw(const TDrawSpec& spec) override;
+  void Draw(const TDrawSpec& drawing) override;
   // The current frame's size; 0 without one.
   int GetWidth() const override;
   int GetHeight() const override;

@@ -111,31 +111,31 @@ void TTexture::SharePixelsOf(const TTexture& other) {
 
 // --- drawing ---
 
-void TTexture::Draw(const TDrawSpec& spec) {
+void TTexture::Draw(const TDrawSpec& drawing) {
   if (!data_ || data_->IsPlain()) return;
   TRenderer* renderer = CurrentRenderer();
   if (!renderer || !renderer->In2d()) return;
   TDeviceTexture* device = data_->DeviceTexture();
   if (!device) return;
   TVertex corners[4];
-  BuildTextureQuad(spec, data_->ImageWidth(), data_->ImageHeight(), data_->TextureSize(), corners);
+  BuildTextureQuad(drawing, data_->ImageWidth(), data_->ImageHeight(), data_->TextureSize(), corners);
   if (const TIntRect* clip = renderer->ClipRect();
       clip && SoftwareCullingOn() && QuadOutsideClip(corners, renderer->Transform(), *clip))
     return;
   renderer->SetTexture(device);
-  if (spec.blendMode != -1) renderer->SetBlendMode(spec.blendMode);
+  if (drawing.blendMode != -1) renderer->SetBlendMode(drawing.blendMode);
   renderer->DrawIndexedVertices(kTriangleList, corners, 4, kQuadFan, 6);
 }
 
 void TTexture::DrawSprite(float x, float y, float alpha, float scale, float rotation, int flags) {
-  TDrawSpec spec;
-  spec.alpha = alpha;
-  spec.flags = flags;
-  spec.blendMode = -1;
-  spec.matrix = TMatrix2D::Translation(x, y) * TMatrix2D::Rotation(rotation) * TMatrix2D::Scale(scale, scale);
+  TDrawSpec drawing;
+  drawing.alpha = alpha;
+  drawing.flags = flags;
+  drawing.blendMode = -1;
+  drawing.matrix = TMatrix2D::Translation(x, y) * TMatrix2D::Rotation(rotation) * TMatrix2D::Scale(scale, scale);
   // Only the mirror bits mean anything without a rectangle or centre.
-  spec.flags &= kDrawMirrorX | kDrawMirrorY;
-  Draw(spec);
+  drawing.flags &= kDrawMirrorX | kDrawMirrorY;
+  Draw(drawing);
 }
 
 int TTexture::GetWidth() const { return data_ ? data_->ImageWidth() : 0; }

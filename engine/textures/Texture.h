@@ -38,7 +38,7 @@ class TTexture : public TAsset {
 
   void Release() override;
   void Restore() override;
-  virtual void Draw(const TDrawSpec& spec);
+  virtual void Draw(const TDrawSpec& drawing);
   // Scale, then rotation (radians), then translation: the picture turns about its centre.
   virtual void DrawSprite(float x, float y, float alpha, float scale, float rotation, int flags);
   // Copies the source rectangle (clipped to the image; null = all of it) to (x, y) of the destination,

@@ -10,28 +10,28 @@ uint32_t UnitToByte(float value) {
   return static_cast<uint32_t>(value * 255.0f + 0.5f);
 }
 
-void BuildTextureQuad(const TDrawSpec& spec, int imageWidth, int imageHeight, TTextureSize textureSize,
+void BuildTextureQuad(const TDrawSpec& drawing, int imageWidth, int imageHeight, TTextureSize textureSize,
                       TVertex corners[4]) {
-  TEdgeRect source = (spec.flags & kDrawHasRect) ? spec.rect : TEdgeRect{0, 0, imageWidth, imageHeight};
+  TEdgeRect source = (drawing.flags & kDrawHasRect) ? drawing.rect : TEdgeRect{0, 0, imageWidth, imageHeight};
   float w = static_cast<float>(source.Width()), h = static_cast<float>(source.Height());
-  float cx = (spec.flags & kDrawHasCenter) ? spec.center.x : w / 2;
-  float cy = (spec.flags & kDrawHasCenter) ? spec.center.y : h / 2;
+  float cx = (drawing.flags & kDrawHasCenter) ? drawing.center.x : w / 2;
+  float cy = (drawing.flags & kDrawHasCenter) ? drawing.center.y : h / 2;
 
   float left = -cx, right = w - cx, top = -cy, bottom = h - cy;
-  if (spec.flags & kDrawMirrorX) std::swap(left, right);
-  if (spec.flags & kDrawMirrorY) std::swap(top, bottom);
+  if (drawing.flags & kDrawMirrorX) std::swap(left, right);
+  if (drawing.flags & kDrawMirrorY) std::swap(top, bottom);
 
   float u0 = static_cast<float>(source.left) / static_cast<float>(textureSize.width);
   float u1 = static_cast<float>(source.right) / static_cast<float>(textureSize.width);
   float v0 = static_cast<float>(source.top) / static_cast<float>(textureSize.height);
   float v1 = static_cast<float>(source.bottom) / static_cast<float>(textureSize.height);
 
-  uint32_t color = UnitToByte(spec.color.r) | (UnitToByte(spec.color.g) << 8) | (UnitToByte(spec.color.b) << 16) |
-                   (UnitToByte(spec.alpha) << 24);
+  uint32_t color = UnitToByte(drawing.color.r) | (UnitToByte(drawing.color.g) << 8) |
+                   (UnitToByte(drawing.color.b) << 16) | (UnitToByte(drawing.alpha) << 24);
   const TPoint local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
-    TPoint p = spec.matrix.Apply(local[i]);
+    TPoint p = drawing.matrix.Apply(local[i]);
     corners[i] = TVertex{p.x, p.y, color, u[i], v[i]};
   }
 }

@@ -1,4 +1,4 @@
-// The textured quad a draw spec describes: four corners in local pixels moved by the spec's matrix,
+// The textured quad a drawing description describes: four corners in local pixels moved by the drawing's matrix,
 // texture coordinates of the source rectangle and the tint as vertex colour.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace Lanternkit {
 
 // Corners in the order top-left, top-right, bottom-right, bottom-left of the source rectangle, to
 // be drawn as a triangle fan.
-void BuildTextureQuad(const TDrawSpec& spec, int imageWidth, int imageHeight, TTextureSize textureSize,
+void BuildTextureQuad(const TDrawSpec& drawing, int imageWidth, int imageHeight, TTextureSize textureSize,
                       TVertex corners[4]);
 
 // 0..1 float to 0..255, clamped (NaN gives 0).

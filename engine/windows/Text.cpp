@@ -155,13 +155,13 @@ void TText::DrawRotated(TTextGraphic& graphic, const TWindowRect& box, float alp
   float ox = hasOriginX_ ? originX_ : alignedX * static_cast<float>(Width());
   float oy = hasOriginY_ ? originY_ : alignedY * static_cast<float>(Height());
   float radians = rotation_ * 3.14159265358979f / 180.0f;
-  TDrawSpec spec;
-  spec.flags = kDrawHasCenter;
-  spec.alpha = alpha;
-  spec.matrix = TMatrix2D::Translation(static_cast<float>(box.left) + ox, static_cast<float>(box.top) + oy) *
+  TDrawSpec drawing;
+  drawing.flags = kDrawHasCenter;
+  drawing.alpha = alpha;
+  drawing.matrix = TMatrix2D::Translation(static_cast<float>(box.left) + ox, static_cast<float>(box.top) + oy) *
                 TMatrix2D::Rotation(radians) *
                 TMatrix2D::Translation(static_cast<float>(padding_) - ox, static_cast<float>(padding_) - oy);
-  rotatedPicture_->Draw(spec);
+  rotatedPicture_->Draw(drawing);
 }
 
 TString TText::LinkAt(TWindowPoint point) {

@@ -47,20 +47,20 @@ void DrawPicture(TTexture& texture, float x, float y, const TPictureLook& look) 
   if (!DrawingRenderer()) return;
   float width = static_cast<float>(texture.GetWidth()) * look.scaleX;
   float height = static_cast<float>(texture.GetHeight()) * look.scaleY;
-  TDrawSpec spec;
-  spec.flags = kDrawHasCenter;
-  spec.center = {0, 0};
-  spec.alpha = look.alpha;
-  if (look.mirrorX) spec.flags |= kDrawMirrorX;
-  if (look.mirrorY) spec.flags |= kDrawMirrorY;
+  TDrawSpec drawing;
+  drawing.flags = kDrawHasCenter;
+  drawing.center = {0, 0};
+  drawing.alpha = look.alpha;
+  if (look.mirrorX) drawing.flags |= kDrawMirrorX;
+  if (look.mirrorY) drawing.flags |= kDrawMirrorY;
   TMatrix2D place = TMatrix2D::Translation(x, y);
   if (look.rotationDegrees != 0) {
     float radians = look.rotationDegrees * 3.14159265358979f / 180.0f;
     place = TMatrix2D::Translation(x + width / 2, y + height / 2) * TMatrix2D::Rotation(radians) *
             TMatrix2D::Translation(-width / 2, -height / 2);
   }
-  spec.matrix = place * TMatrix2D::Scale(look.scaleX, look.scaleY);
-  texture.Draw(spec);
+  drawing.matrix = place * TMatrix2D::Scale(look.scaleX, look.scaleY);
+  texture.Draw(drawing);
 }
 
 TString EncodeUtf8(int cp) {

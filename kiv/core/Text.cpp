@@ -184,11 +184,11 @@ void Text::DrawFast(const DrawRecord& world) {
 
 void Text::DrawCached(const DrawRecord& world) {
   if (!textTexture_) return;
-  DrawRecord spec = world;
-  spec.flags = (spec.flags & ~kRecordHasRect) | kRecordHasCenter;
-  spec.center = {0, 0};
+  DrawRecord drawing = world;
+  drawing.flags = (drawing.flags & ~kRecordHasRect) | kRecordHasCenter;
+  drawing.center = {0, 0};
   if (shadowTexture_) {
-    DrawRecord shadow = spec;
+    DrawRecord shadow = drawing;
     float shift = 0.5f - static_cast<float>(kTextShadowRadius);
     shadow.matrix = world.matrix * TMatrix2D::Translation(textOffsetX_ + shift, textOffsetY_ + shift);
     shadow.color = TColor{dropShadowColor_.r * world.color.r, dropShadowColor_.g * world.color.g,
@@ -196,8 +196,9 @@ void Text::DrawCached(const DrawRecord& world) {
     shadow.alpha = world.alpha * dropShadowColor_.a;
     shadowTexture_->Draw(shadow);
   }
-  spec.matrix = world.matrix * TMatrix2D::Translation(static_cast<float>(textOffsetX_), static_cast<float>(textOffsetY_));
-  textTexture_->Draw(spec);
+  drawing.matrix =
+      world.matrix * TMatrix2D::Translation(static_cast<float>(textOffsetX_), static_cast<float>(textOffsetY_));
+  textTexture_->Draw(drawing);
 }
 
 // --- measuring ---

@@ -168,10 +168,10 @@ TEST_F(AnimatedTextures, BrokenFilesLogOneLine) {
 
 TEST_F(AnimatedTextures, DrawingTheCurrentFrame) {
   auto walk = TAnimatedTexture::Get("chars/walk");
-  auto draw = [&](int frame, const TDrawSpec& spec) {
+  auto draw = [&](int frame, const TDrawSpec& drawing) {
     walk->SetFrame(frame);
     Begin();
-    walk->Draw(spec);
+    walk->Draw(drawing);
     End();
     return device_->lastVertices;
   };
@@ -190,14 +190,14 @@ TEST_F(AnimatedTextures, DrawingTheCurrentFrame) {
   EXPECT_FLOAT_EQ(v[1].x, -30);
   EXPECT_FLOAT_EQ(v[0].u, 120 / 256.f);
 
-  // The frame's transform comes first, then the spec's matrix.
+  // The frame's transform comes first, then the drawing's matrix.
   TDrawSpec moved;
   moved.matrix = TMatrix2D::Translation(100, 0);
   v = draw(1, moved);
   EXPECT_FLOAT_EQ(v[0].x, 100 + 2 * -10 + 5);
   EXPECT_FLOAT_EQ(v[0].y, 2 * -20 + 7);
 
-  // A spec rectangle is taken relative to the frame and clipped to it.
+  // A drawing rectangle is taken relative to the frame and clipped to it.
   TDrawSpec part;
   part.flags = kDrawHasRect | kDrawHasCenter;
   part.rect = {30, 10, 60, 40};

@@ -44,10 +44,10 @@ TEST_F(RenderTest, OneToOneDrawingIsExact) {
   renderer.BeginDraw();
   renderer.Clear({0, 0, 0, 1});
   renderer.Begin2d();
-  TDrawSpec spec;
-  spec.flags = kDrawHasCenter;  // top-left corner at (10, 20)
-  spec.matrix = TMatrix2D::Translation(10, 20);
-  texture->Draw(spec);
+  TDrawSpec drawing;
+  drawing.flags = kDrawHasCenter;  // top-left corner at (10, 20)
+  drawing.matrix = TMatrix2D::Translation(10, 20);
+  texture->Draw(drawing);
   renderer.End2d();
   std::vector<uint8_t> rgba(37 * 23 * 4);
   ASSERT_TRUE(platform_->RenderDevice()->ReadPixels({10, 20, 37, 23}, rgba.data(), 37 * 4));

@@ -165,10 +165,10 @@ void Scene::Draw() {
   band.color = {0.9f, 0.9f, 0.9f, 1};
   white_->Draw(band);
   for (int mode = 0; mode <= 4; ++mode) {
-    TDrawSpec spec;
-    spec.matrix = TMatrix2D::Translation(40.0f + 60 * mode, 104);
-    spec.blendMode = mode;
-    square_->Draw(spec);
+    TDrawSpec drawing;
+    drawing.matrix = TMatrix2D::Translation(40.0f + 60 * mode, 104);
+    drawing.blendMode = mode;
+    square_->Draw(drawing);
   }
 
   // Row 3: the arrow as it is, mirrored each way, turned and scaled.

@@ -1,4 +1,4 @@
-// The quad a draw spec gives: corners, mirroring, centre, source rectangle, colours, blend mode,
+// The quad a drawing description gives: corners, mirroring, centre, source rectangle, colours, blend mode,
 // DrawSprite's transform, drawing state and software culling.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(TextureQuad, CornersCentreRectAndMirroring) {
   TVertex v[4];
   struct Case {
     const char* name;
-    TDrawSpec spec;
+    TDrawSpec drawing;
     Corner corners[4];
     float u0, v0, u1, v1;  // of corner 0 and corner 2
   };
@@ -63,7 +63,7 @@ TEST(TextureQuad, CornersCentreRectAndMirroring) {
       {"matrix", moved, {{84, 38}, {116, 38}, {116, 62}, {84, 62}}, 8 / 64.f, 4 / 32.f, 24 / 64.f, 12 / 32.f},
   };
   for (const auto& c : cases) {
-    BuildTextureQuad(c.spec, 40, 20, size, v);
+    BuildTextureQuad(c.drawing, 40, 20, size, v);
     std::vector<TVertex> got(v, v + 4);
     ExpectCorners(got, {c.corners[0], c.corners[1], c.corners[2], c.corners[3]}, c.name);
     EXPECT_FLOAT_EQ(v[0].u, c.u0) << c.name;
@@ -85,11 +85,11 @@ TEST(TextureQuad, ColourIsClampedAndAlphaComesFromTheAlphaField) {
       {{NAN, 0, 0, 1}, -3, 0x00000000u},
   };
   for (const auto& c : cases) {
-    TDrawSpec spec;
-    spec.color = c.color;
-    spec.alpha = c.alpha;
+    TDrawSpec drawing;
+    drawing.color = c.color;
+    drawing.alpha = c.alpha;
     TVertex v[4];
-    BuildTextureQuad(spec, 4, 4, {4, 4}, v);
+    BuildTextureQuad(drawing, 4, 4, {4, 4}, v);
     for (const auto& vertex : v) EXPECT_EQ(vertex.color, c.expected);
   }
 }
@@ -129,7 +129,7 @@ TEST_F(TextureDraw, BlendModeAndCurrentTexture) {
   additive.blendMode = kBlendAdditiveAlpha;
   texture_->Draw(additive);
   EXPECT_EQ(device_->lastBlendMode, kBlendAdditiveAlpha);
-  EXPECT_EQ(Renderer().BlendMode(), kBlendAdditiveAlpha) << "a spec's mode stays selected";
+  EXPECT_EQ(Renderer().BlendMode(), kBlendAdditiveAlpha) << "a drawing's mode stays selected";
   EXPECT_EQ(Renderer().Texture(), texture_->DeviceTexture());
   End();
 }
