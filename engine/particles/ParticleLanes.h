@@ -66,83 +66,19 @@ struct TLaneArg {
 };
 
 // The evaluation stack of a block: the same limits as TParticleStack, one column per lane.
-class TParticleLaneStack {
+class TParticleLaneStack : public TParticleValueStack<kParticleLanes> {
  public:
-  static constexpr int kMaxValues = TParticleStack::kMaxValues;
-  static constexpr int kMaxFloats = TParticleStack::kMaxFloats;
-
-  void Clear() {
-    count_ = 0;
-    top_ = 0;
-    argBase_ = 0;
-    argCount_ = 0;
-  }
-  int Count() const { return count_; }
-  int ArgCount() const { return argCount_; }
-  TLaneArg Arg(int i) const { return View(argBase_ + i); }
+  TLaneArg Arg(int i) const { return View(ArgBase() + i); }
   TLaneArg Value(int v) const { return View(v); }
 
-  // Room for a value of n floats in every lane; null (and the overflow flag) when it does not fit.
+  // Room for a value of n floats in every lane; empty (and the overflow flag) when it does not fit.
   TLaneArg Reserve(int n) {
-    if (n < 0 || n > 255 || count_ >= kMaxValues || top_ + n > kMaxFloats) {
-      overflowed_ = true;
-      return {};
-    }
-    offsets_[count_] = static_cast<uint16_t>(top_);
-    sizes_[count_] = static_cast<uint8_t>(n);
-    ++count_;
-    TLaneArg value{data_ + top_ * kParticleLanes, n};
-    top_ += n;
-    return value;
+    float* run = ReserveRun(n);
+    return run ? TLaneArg{run, n} : TLaneArg{};
   }
-
-  bool BeginCall(int argc) {
-    if (argc < 0 || argc > count_) return false;
-    argBase_ = count_ - argc;
-    argCount_ = argc;
-    return true;
-  }
-  // Leaves the arguments where they are (a function that diverged).
-  void AbortCall() {
-    count_ = argBase_ + argCount_;
-    top_ = count_ > 0 ? offsets_[count_ - 1] + sizes_[count_ - 1] : 0;
-    argBase_ = 0;
-    argCount_ = 0;
-  }
-  void EndCall() {
-    if (argCount_ > 0) {
-      int to = offsets_[argBase_];
-      int slot = argBase_;
-      for (int v = argBase_ + argCount_; v < count_; ++v, ++slot) {
-        int n = sizes_[v], from = offsets_[v];
-        float* source = data_ + from * kParticleLanes;
-        float* target = data_ + to * kParticleLanes;
-        for (int i = 0; i < n * kParticleLanes; ++i) target[i] = source[i];
-        offsets_[slot] = static_cast<uint16_t>(to);
-        sizes_[slot] = sizes_[v];
-        to += n;
-      }
-      count_ = slot;
-      top_ = to;
-    }
-    argBase_ = 0;
-    argCount_ = 0;
-  }
-
-  bool Overflowed() const { return overflowed_; }
-  void ClearOverflow() { overflowed_ = false; }
 
  private:
-  TLaneArg View(int v) const { return {const_cast<float*>(data_) + offsets_[v] * kParticleLanes, sizes_[v]}; }
-
-  float data_[kMaxFloats * kParticleLanes];
-  uint16_t offsets_[kMaxValues];
-  uint8_t sizes_[kMaxValues];
-  int count_ = 0;
-  int top_ = 0;
-  int argBase_ = 0;
-  int argCount_ = 0;
-  bool overflowed_ = false;
+  TLaneArg View(int v) const { return {Run(v), RunSize(v)}; }
 };
 
 }  // namespace Lanternkit
