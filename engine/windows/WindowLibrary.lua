@@ -170,20 +170,21 @@ function SetDefault(x)
   return function() end
 end
 
-function DistributeX(n)
+-- n places spread evenly inside `extent`, with equal gaps at both ends.
+local function Distribute(n, extent)
   local result = {}
   for i = 1, n do
-    result[i] = i / (n + 1) * gDialogWidth
+    result[i] = i / (n + 1) * extent
   end
   return result
 end
 
+function DistributeX(n)
+  return Distribute(n, gDialogWidth)
+end
+
 function DistributeY(n)
-  local result = {}
-  for i = 1, n do
-    result[i] = i / (n + 1) * gDialogHeight
-  end
-  return result
+  return Distribute(n, gDialogHeight)
 end
 
 function SelectLayer(n)
