@@ -11,6 +11,7 @@
 #include "kiv/core/AnimatorTable.h"
 #include "kiv/core/FadeOutAnimation.h"
 #include "kiv/core/tweening/CurveEase.h"
+#include "tests/support/WaitingScript.h"
 
 using namespace DisplayTest;
 using Lanternkit::TLuaTable;
@@ -122,17 +123,7 @@ TEST(AnimatorTable, BadFramesStayInRange) {
 
 namespace {
 
-// A main script that takes handed-over functions and runs them at once (a waiting window script
-// resumes its coroutine with them instead).
-class WaitingScript : public TScript {
- public:
-  bool DeferCall() override {
-    ++deferred;
-    if (lua_pcall(GetState(), 0, 0, 0) != 0) lua_pop(GetState(), 1);
-    return true;
-  }
-  int deferred = 0;
-};
+using TestSupport::WaitingScript;
 
 WaitingScript* gMainScript = nullptr;
 TScript* MainScript() { return gMainScript; }

@@ -14,20 +14,11 @@
 #include "kiv/core/ScriptCommand.h"
 #include "kiv/core/Stage.h"
 #include "kiv/core/WidgetSound.h"
+#include "tests/support/WaitingScript.h"
 
 namespace WidgetTests {
 
-// A main script that runs handed-over commands at once (a waiting window script resumes its
-// coroutine with them instead).
-class WaitingScript : public Lanternkit::TScript {
- public:
-  bool DeferCall() override {
-    ++deferred;
-    if (lua_pcall(GetState(), 0, 0, 0) != 0) lua_pop(GetState(), 1);
-    return true;
-  }
-  int deferred = 0;
-};
+using TestSupport::WaitingScript;
 
 // Indexes every file of assets/ui and assets/fonts under its asset name ("ui/buttons/small_up.png").
 void IndexUiAssets();
