@@ -19,10 +19,15 @@ std::shared_ptr<const TSoundData> TSoundData::Open(const std::string& fileName, 
   data->channels_ = source->GetChannels();
   data->totalSamples_ = source->GetTotalSamples();
   data->duration_ = source->GetDuration();
+  if (!data->bytes_) data->spare_ = std::move(source);
   return data;
 }
 
 std::unique_ptr<TSoundDataSource> TSoundData::NewSource() const {
+  {
+    std::lock_guard<std::mutex> lock(spareLock_);
+    if (spare_) return std::move(spare_);
+  }
   std::unique_ptr<TSoundDataSource> source = builder_->Create();
   bool ok = bytes_ ? source->OpenShared(bytes_, fileName_) : source->Open(fileName_, true);
   // A file that changed its format since the sound was loaded is not this sound any more.

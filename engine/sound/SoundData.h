@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/sound/SoundDataSource.h"
@@ -17,7 +18,8 @@ class TSoundData {
   static std::shared_ptr<const TSoundData> Open(const std::string& fileName, bool inMemory,
                                                 TSoundOpenFailure& failure);
 
-  // A fresh decoder at the start of the sound; null when the file has gone.
+  // A fresh decoder at the start of the sound; null when the file has gone. A streamed sound's first
+  // playback gets the decoder that learnt the format, so the file is not opened a second time.
   std::unique_ptr<TSoundDataSource> NewSource() const;
 
   const std::string& FileName() const { return fileName_; }
@@ -36,6 +38,8 @@ class TSoundData {
   int channels_ = 0;
   int64_t totalSamples_ = 0;
   float duration_ = 0.0f;
+  mutable std::mutex spareLock_;
+  mutable std::unique_ptr<TSoundDataSource> spare_;  // a streamed sound's first decoder, until played
 };
 
 }  // namespace Lanternkit

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FileSystem.h"
 #include "engine/sound/Sound.h"
+#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundInstance.h"
 #include "engine/sound/SoundStream.h"
 #include "tests/sound/SoundTestSupport.h"
@@ -71,6 +75,26 @@ TEST_F(SoundAsset, MissingAndDamagedFilesAreRememberedAndLoggedOnce) {
     EXPECT_EQ(TAssetManager::Instance().Find(TSound::CacheKey(c.name, false, 1)), nullptr);
     EXPECT_EQ(TAssetManager::Instance().LiveCount(), live);
   }
+}
+
+// A streamed sound's first playback decodes with the decoder that read the format when the sound was
+// loaded; only later playbacks open the file again (and find it gone here).
+TEST_F(SoundAsset, FirstStreamedPlaybackReusesTheLoadingDecoder) {
+  TestSupport::TempDir dir;
+  std::filesystem::copy_file(TestSupport::SourcePath("tests/sound/fixtures/tone_b.ogg"), dir / "tone_b.ogg");
+  TFileIndex::Instance().Insert("sound/moving_tone.ogg", dir / "tone_b.ogg");
+  auto data = [] {
+    TSoundOpenFailure failure = TSoundOpenFailure::None;
+    return TSoundData::Open("sound/moving_tone.ogg", false, failure);
+  }();
+  ASSERT_NE(data, nullptr);
+  std::filesystem::remove(dir / "tone_b.ogg");
+
+  auto first = data->NewSource();
+  ASSERT_NE(first, nullptr);
+  std::vector<char> pcm(4096);
+  EXPECT_EQ(first->Read(0, pcm.data(), static_cast<long>(pcm.size())), static_cast<long>(pcm.size()));
+  EXPECT_EQ(data->NewSource(), nullptr);
 }
 
 TEST(SoundWithoutManager, PlayAsksForDataAndAManager) {
