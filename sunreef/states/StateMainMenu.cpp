@@ -34,7 +34,10 @@ StateMainMenu::~StateMainMenu() = default;
 
 std::string StateMainMenu::WelcomeText(bool hasPlayer, const std::string& name) {
   if (!hasPlayer) return {};
-  return Lanternkit::TStringTable::Instance().GetString(kWelcomeLabel, {Lanternkit::TString(name)});
+  // The line is markup; a name (read back from the preferences file) must not open tags of its own.
+  std::string plain = name;
+  std::erase_if(plain, [](char c) { return c == '<' || c == '>'; });
+  return Lanternkit::TStringTable::Instance().GetString(kWelcomeLabel, {Lanternkit::TString(plain)});
 }
 
 void StateMainMenu::SetWelcomeName() {

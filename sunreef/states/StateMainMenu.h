@@ -35,7 +35,7 @@ class StateMainMenu : public KIV::Core::BaseGameState {
   // Writes the welcome line for the current player (empty while nobody plays); a container named
   // "welcome" around the line (its ribbon) is shown only with a name.
   void SetWelcomeName();
-  // The welcome text for a player name; empty for no player.
+  // The welcome text for a player name, without the name's tag brackets; empty for no player.
   static std::string WelcomeText(bool hasPlayer, const std::string& name);
 
   KIV::Core::Particles* GetBubbles() const;

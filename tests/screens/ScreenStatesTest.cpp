@@ -101,6 +101,9 @@ TEST_F(MenuScreensTest, WelcomeLineFollowsTheCurrentPlayerAlsoFromADialogAbove) 
       {"CreateNewUser('Bob')", welcomeAnn, true},  // only SetWelcomeName writes the line
       {"SetWelcomeName()", TStringTable::Instance().GetString("welcome", {TString("Bob")}), true},
       {"DeleteUser(0); DeleteUser(0); SetWelcomeName()", "", false},
+      // a name is text, never markup
+      {"CreateNewUser('<i>Zoe</i>'); SetWelcomeName()",
+       TStringTable::Instance().GetString("welcome", {TString("iZoe/i")}), true},
   };
   Show("BaseGameState", "name = 'dialog'", "", true);  // the scripts run from a dialog over the menu
   for (const Case& c : cases) {
