@@ -45,9 +45,10 @@ showcase: build
 screenshots: build
 	@tests/screens/take-screenshots $(BUILD_DIR) docs/screens
 
-# Regenerates the art, sounds, music and strings.xml under assets/ from the sources under content/.
-assets: setup
-	@tools/assets/build-assets
+# Regenerates the art, effect pictures, fonts, sounds, music and strings.xml under assets/ from the
+# sources under content/ and Debian's font packages (the fonts go through sunreef-tool, hence the build).
+assets: build
+	@tools/assets/build-assets --tool $(BUILD_DIR)/sunreef-tool
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -168,6 +168,6 @@ TEST(FontConverter, CommittedFontsAreWhatTheConverterMakes) {
     EXPECT_TRUE(result.mismatches.empty()) << c.source;
     EXPECT_TRUE(result.missing.empty()) << c.source;
     EXPECT_EQ(result.bytes, TestSupport::ReadFileBytes(TestSupport::SourcePath(c.committed)))
-        << c.committed << " is out of date: run tools/fonts/regenerate.sh";
+        << c.committed << " is out of date: run make assets";
   }
 }

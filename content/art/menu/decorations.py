@@ -84,10 +84,9 @@ def sparkle_particle():
 def build(sink):
     sink.sheet("ui/menu/seagull", [gull(i / 8) for i in range(8)], 80, 64, (40, 32), 80)
     sink.sheet("ui/menu/palm", [palm_frame(math.sin(2 * math.pi * i / 12)) for i in range(12)], 250, 300,
-               (125, 292), 110, columns=4)
+               (125, 292), 110)
     rng = random.Random(17)
     spots = [(20 + rng.random() * 280, 12 + rng.random() * 66, 5 + rng.random() * 6, rng.random()) for _ in range(11)]
-    sink.sheet("ui/menu/sparkles", [sparkles_frame(i, 12, spots) for i in range(12)], 320, 90, (160, 45), 90,
-               columns=3)
+    sink.sheet("ui/menu/sparkles", [sparkles_frame(i, 12, spots) for i in range(12)], 320, 90, (160, 45), 90)
     sink.image("ui/particles/bubble.png", bubble())
     sink.image("ui/particles/sparkle.png", sparkle_particle())

@@ -1,8 +1,9 @@
 """Runs the art generators under content/art and rasterises their SVG with rsvg-convert.
 
 A generator is a Python file with a function build(sink). It hands finished drawings to the sink:
-sink.image(name, svg) for a still PNG, sink.sheet(name, frames, ...) for an animated texture (one
-sheet PNG plus the XML sequence the engine reads). Names are relative to the output folder.
+sink.image(name, svg) for a still PNG, sink.sheet(name, frames, ...) for an animated texture (its
+frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads).
+Names are relative to the output folder.
 """
 
 import importlib.util
@@ -10,7 +11,7 @@ import os
 import subprocess
 import sys
 
-from .svg import Svg, g, translate
+from .svg import Svg
 
 
 def load_generator(path):
@@ -24,11 +25,12 @@ def load_generator(path):
 
 
 class ArtSink:
-    def __init__(self, out_dir, work_dir, keep_svg=False):
+    def __init__(self, out_dir, work_dir, tool=None):
         self.out_dir = out_dir
         self.work_dir = work_dir
-        self.keep_svg = keep_svg
+        self.tool = tool        # sunreef-tool, which packs the sprite sheets
         self.jobs = []          # (svg path, png path)
+        self.sheets = []        # (name, frame pngs, registration point, script file)
         self.written = []
 
     def _target(self, name):
@@ -50,45 +52,51 @@ class ArtSink:
         with open(self._target(name), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
 
-    def sheet(self, name, frames, frame_w, frame_h, reg, delay_ms, columns=None, script=None,
-              frame_names=None):
-        """An animated texture: name 'ui/menu/seagull' gives seagull.xml and seagull_sheet.png.
+    def sheet(self, name, frames, frame_w, frame_h, reg, delay_ms, script=None, frame_names=None):
+        """An animated texture: name 'ui/menu/seagull' gives seagull.xml and its sheet seagull.png.
 
         frames: SVG fragments drawn in a frame_w x frame_h box; reg: the registration point (x, y)
-        inside a frame; delay_ms: time per frame of the looping default animation "DoAnim".
+        inside a frame; delay_ms: time per frame of the looping default animation "DoAnim". Each
+        frame is rasterised on its own and `sunreef-tool anim sheet` packs them (see rasterise).
         """
-        count = len(frames)
-        columns = columns or min(count, max(1, 1024 // frame_w))
-        rows = (count + columns - 1) // columns
-        width, height = columns * frame_w, rows * frame_h
-        if width > 1024 or height > 1024:
-            raise SystemExit(f"{name}: sheet {width}x{height} is larger than a 1024 texture")
         base = os.path.basename(name)
-        doc = Svg(width, height, name=base)
-        rects = []
+        folder = os.path.join(self.work_dir, "frames", name)
+        os.makedirs(folder, exist_ok=True)
+        pngs = []
         for i, frame in enumerate(frames):
-            x, y = (i % columns) * frame_w, (i // columns) * frame_h
-            rects.append((x, y))
-            doc.add(g(frame, transform=translate(x, y)))
-        self.image(name + "_sheet.png", doc)
-        script = script or default_loop_script(count, delay_ms)
-        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-                 f'<sequence name="{base}" source="{base}_sheet.png">',
-                 f'  <img name="{base}_sheet.png" regx="{reg[0]}" regy="{reg[1]}" w="{width}" h="{height}"/>',
-                 "  <framelist>"]
-        for i, (x, y) in enumerate(rects):
-            fname = frame_names[i] if frame_names else f"{base}_{i + 1:02d}"
-            lines.append(f'    <frame name="{fname}" x="{x}" y="{y}" w="{frame_w}" h="{frame_h}" '
-                         f'regx="{reg[0]}" regy="{reg[1]}"/>')
-        lines.append("  </framelist>")
-        lines.append(f"  <script>\n{script}  </script>")
-        lines.append("</sequence>")
-        self.text_file(name + ".xml", "\n".join(lines) + "\n")
+            frame_name = frame_names[i] if frame_names else f"{base}_{i + 1:02d}"
+            doc = Svg(frame_w, frame_h, name=frame_name)
+            doc.add(frame)
+            svg_path = os.path.join(folder, frame_name + ".svg")
+            with open(svg_path, "w", encoding="utf-8") as f:
+                f.write(doc.text())
+            pngs.append(os.path.join(folder, frame_name + ".png"))
+            self.jobs.append((svg_path, pngs[-1]))
+        script_path = os.path.join(folder, "script.lua")
+        with open(script_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(script or default_loop_script(len(frames), delay_ms))
+        self.sheets.append((name, pngs, reg, script_path))
 
     def rasterise(self, jobs=2):
-        from concurrent.futures import ThreadPoolExecutor
-        with ThreadPoolExecutor(max_workers=jobs) as pool:
-            list(pool.map(_rsvg, self.jobs))
+        """Rasterises every drawing, then packs the frames of each sheet."""
+        rasterise_svg_files(self.jobs, jobs)
+        for name, pngs, reg, script_path in self.sheets:
+            if not self.tool or not os.access(self.tool, os.X_OK):
+                raise SystemExit(f"{name}: sprite sheets need sunreef-tool ({self.tool or 'not given'}): "
+                                 "build it first (make build) or pass --tool")
+            base = self._target(name + ".xml")[:-4]
+            self._target(name + ".png")
+            result = subprocess.run([self.tool, "anim", "sheet", base, *pngs, "--reg", f"{reg[0]},{reg[1]}",
+                                     "--script", script_path], capture_output=True, text=True)
+            if result.returncode != 0:
+                raise SystemExit(f"{name}: sunreef-tool anim sheet failed: {result.stderr.strip()}")
+
+
+def rasterise_svg_files(pairs, jobs=2):
+    """pairs: (svg path, png path); rsvg-convert runs on `jobs` files at a time."""
+    from concurrent.futures import ThreadPoolExecutor
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        list(pool.map(_rsvg, pairs))
 
 
 def default_loop_script(count, delay_ms):

@@ -5,8 +5,9 @@ import os
 
 from .paths import CONTENT_DIR, GENERATED_ROOTS
 
-GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Music", "audio/bg/"),
-          ("Sound effects", "audio/fx/"), ("Text", "strings.xml")]
+GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"),
+          ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
+          ("Text", "strings.xml")]
 
 
 def read_descriptions():

@@ -8,4 +8,4 @@ CONTENT_DIR = os.path.join(REPO_DIR, "content")
 ASSETS_DIR = os.path.join(REPO_DIR, "assets")
 
 # Everything the pipeline owns under assets/ (used by the reproducibility check to spot stale files).
-GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "strings.xml"]
+GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]

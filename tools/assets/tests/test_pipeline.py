@@ -8,6 +8,7 @@ scans, the score parser's rules, seeded synthesis and the loop folding.
 import os
 import random
 import re
+import shutil
 import sys
 import tempfile
 import unittest
@@ -121,21 +122,47 @@ class SynthTest(unittest.TestCase):
         self.assertAlmostEqual(synth.note_freq("C5") / synth.note_freq("C4"), 2.0)
 
 
+REPO_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+TOOL = os.environ.get("SUNREEF_TOOL") or os.path.join(REPO_DIR, "build", "sunreef-tool")
+
+
+def numbered_frames(count, w, h):
+    """Frames that differ from each other (identical frames would share one place on the sheet)."""
+    return [f'<rect x="{i % w}" y="{i % h}" width="4" height="4" fill="#123456"/>' for i in range(count)]
+
+
+@unittest.skipUnless(os.access(TOOL, os.X_OK) and shutil.which("rsvg-convert"),
+                     "needs a built sunreef-tool (or SUNREEF_TOOL) and rsvg-convert")
 class SheetTest(unittest.TestCase):
     def test_sheet_xml_lists_every_frame(self):
         with tempfile.TemporaryDirectory() as out:
-            sink = art.ArtSink(out, os.path.join(out, "svg"))
-            sink.sheet("ui/t/anim", ["<g/>"] * 5, 100, 50, (50, 40), 70, columns=2)
+            sink = art.ArtSink(out, os.path.join(out, "svg"), tool=TOOL)
+            sink.sheet("ui/t/anim", numbered_frames(5, 100, 50), 100, 50, (50, 40), 70)
+            sink.rasterise()
             root = ET.parse(os.path.join(out, "ui/t/anim.xml")).getroot()
+            self.assertTrue(os.path.isfile(os.path.join(out, "ui/t/anim.png")))
+            self.assertEqual(sorted(sink.written), ["ui/t/anim.png", "ui/t/anim.xml"])
         self.assertEqual(root.tag, "sequence")
-        self.assertEqual(root.find("img").get("name"), "anim_sheet.png")
-        frames = [(int(f.get("x")), int(f.get("y"))) for f in root.find("framelist")]
-        self.assertEqual(frames, [(0, 0), (100, 0), (0, 50), (100, 50), (0, 100)])
-        self.assertIn("frames{1,2,3,4,5}", root.find("script").text)
+        self.assertEqual(root.find("img").get("name"), "anim.png")
+        frames = root.find("framelist")
+        self.assertEqual([f.get("name") for f in frames], [f"anim_{i:02d}" for i in range(1, 6)])
+        for f in frames:
+            self.assertEqual((f.get("w"), f.get("h"), f.get("regx"), f.get("regy")), ("100", "50", "50", "40"))
+        places = {(int(f.get("x")), int(f.get("y"))) for f in frames}
+        self.assertEqual(len(places), 5)    # every frame has a place of its own
+        self.assertIn("frames{1,2,3,4,5}", root.find("script").get("luascript"))
 
     def test_oversized_sheet_is_refused(self):
         with tempfile.TemporaryDirectory() as out, self.assertRaises(SystemExit):
-            art.ArtSink(out, out).sheet("big", ["<g/>"] * 3, 600, 600, (0, 0), 50, columns=3)
+            sink = art.ArtSink(out, out, tool=TOOL)
+            sink.sheet("big", numbered_frames(3, 600, 600), 600, 600, (0, 0), 50)
+            sink.rasterise()
+
+    def test_sheets_without_the_tool_are_refused(self):
+        with tempfile.TemporaryDirectory() as out, self.assertRaises(SystemExit):
+            sink = art.ArtSink(out, out, tool=os.path.join(out, "no-such-tool"))
+            sink.sheet("t", numbered_frames(2, 10, 10), 10, 10, (5, 5), 50)
+            sink.rasterise()
 
 
 if __name__ == "__main__":

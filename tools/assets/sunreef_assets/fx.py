@@ -1,0 +1,27 @@
+"""The particle pictures of the effects: content/fx/*.svg rasterised into fx/textures/, with the
+animation files (content/fx/*.xml) of the animated ones copied beside their sheets."""
+
+import glob
+import os
+import shutil
+
+from .art import rasterise_svg_files
+from .paths import CONTENT_DIR
+
+SOURCE_DIR = os.path.join(CONTENT_DIR, "fx")
+TARGET = "fx/textures"
+
+
+def build_all(out_dir, jobs=2):
+    folder = os.path.join(out_dir, TARGET)
+    os.makedirs(folder, exist_ok=True)
+    written, pictures = [], []
+    for svg in sorted(glob.glob(os.path.join(SOURCE_DIR, "*.svg"))):
+        name = os.path.splitext(os.path.basename(svg))[0] + ".png"
+        pictures.append((svg, os.path.join(folder, name)))
+        written.append(f"{TARGET}/{name}")
+    rasterise_svg_files(pictures, jobs)
+    for xml in sorted(glob.glob(os.path.join(SOURCE_DIR, "*.xml"))):
+        shutil.copyfile(xml, os.path.join(folder, os.path.basename(xml)))
+        written.append(f"{TARGET}/{os.path.basename(xml)}")
+    return written
