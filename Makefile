@@ -3,10 +3,11 @@
 #   make test   set up what is missing, build, run every test headless
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-asan bench assets showcase screenshots clean
+.PHONY: all setup configure build run test test-asan test-tsan bench assets showcase screenshots clean
 
 all: build
 
@@ -33,6 +34,12 @@ test-asan: setup
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS) -LE slow
 
+# The tests of threaded code (the sound spooler and mixer against the audio thread) under ThreadSanitizer.
+test-tsan: setup
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUNREEF_TSAN=ON -DSUNREEF_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target test_sound
+	@cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -R '^test_sound$$'
+
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
 
@@ -51,4 +58,4 @@ assets: build
 	@tools/assets/build-assets --tool $(BUILD_DIR)/sunreef-tool
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)
