@@ -39,6 +39,13 @@ void ExtrudeEdges(std::vector<uint32_t>& pixels, int imageWidth, int imageHeight
   }
 }
 
+// RGBA bytes on their way to the device. One buffer serves every texture's uploads: a copy kept per
+// texture would double the memory of every picture the game has loaded.
+std::vector<uint8_t>& UploadScratch() {
+  thread_local std::vector<uint8_t> scratch;
+  return scratch;
+}
+
 }  // namespace
 
 TTextureData::TTextureData(TDecodedImage&& image, TTextureSize textureSize, int flags)
@@ -89,14 +96,15 @@ bool TTextureData::Upload(TRenderDevice& device, const TEdgeRect& rect) {
   TEdgeRect r = rect.Intersect({0, 0, textureSize_.width, textureSize_.height});
   if (!device_ || r.Empty()) return false;
   int w = r.Width(), h = r.Height();
-  scratch_.resize(static_cast<size_t>(w) * h * 4);
-  auto* out = reinterpret_cast<uint32_t*>(scratch_.data());
+  std::vector<uint8_t>& scratch = UploadScratch();
+  scratch.resize(static_cast<size_t>(w) * h * 4);
+  auto* out = reinterpret_cast<uint32_t*>(scratch.data());
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = pixels_.data() + static_cast<size_t>(r.top + y) * textureSize_.width + r.left;
     for (int x = 0; x < w; ++x) *out++ = ArgbToRgbaBytes(row[x]);
   }
   TIntRect area{r.left, r.top, w, h};
-  return device.UpdateTexture(*device_, &area, scratch_.data(), w * 4);
+  return device.UpdateTexture(*device_, &area, scratch.data(), w * 4);
 }
 
 void TTextureData::ReleaseDevice() {

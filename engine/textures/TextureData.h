@@ -71,7 +71,6 @@ class TTextureData {
   TRenderDevice* failed_ = nullptr;  // the device refused this texture once; do not retry every frame
   bool rendered_ = false;
   bool released_ = false;
-  std::vector<uint8_t> scratch_;  // RGBA bytes for the device
 };
 
 }  // namespace Lanternkit
