@@ -125,7 +125,8 @@ struct SpriteScene {
     platform.reset();
   }
   bool Ready() const { return sdlTexture != nullptr; }
-  SDL_Renderer* Sdl() const { return static_cast<TSdlRenderDevice*>(platform->RenderDevice().get())->Renderer(); }
+  TSdlRenderDevice& Device() const { return *static_cast<TSdlRenderDevice*>(platform->RenderDevice().get()); }
+  SDL_Renderer* Sdl() const { return Device().Renderer(); }
 
   std::unique_ptr<TSdlPlatform> platform;
   std::unique_ptr<TEngineContext> context;
@@ -189,6 +190,7 @@ void BM_SdlRenderCopy(benchmark::State& state) {
       SDL_RenderCopyF(sdl, scene.sdlTexture, &source, &target);
     }
     SDL_RenderPresent(sdl);
+    scene.Device().FinishOffscreenFrame();  // as the engine's Present does: both sides pay for the rasterising
     ++frame;
   }
   state.counters["sprites_per_frame"] = kSprites;

@@ -202,7 +202,7 @@ bool TSdlRenderDevice::ReadPixels(const TIntRect& rect, void* rgba, int pitch) {
 
 void TSdlRenderDevice::Present() {
   SDL_RenderPresent(renderer_);
-  if (finishAfterPresent_) finishAfterPresent_();
+  FinishOffscreenFrame();
 }
 
 void TSdlRenderDevice::SetVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }

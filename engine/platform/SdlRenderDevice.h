@@ -43,6 +43,11 @@ class TSdlRenderDevice : public TRenderDevice {
 
   SDL_Renderer* Renderer() const { return renderer_; }
   static SDL_Texture* SdlTexture(TDeviceTexture& texture);
+  // Off screen, waits for the GL driver to finish the presented frame (see finishAfterPresent_);
+  // Present does this itself.
+  void FinishOffscreenFrame() const {
+    if (finishAfterPresent_) finishAfterPresent_();
+  }
 
  private:
   TSdlRenderDevice() = default;
