@@ -2,7 +2,6 @@
 // ignored; 0 when there are none), without its undefined behaviour: out-of-range values clamp.
 #pragma once
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -10,7 +9,6 @@ namespace Lanternkit {
 
 inline int TextToInt(const char* text) {
   if (!text) return 0;
-  errno = 0;
   long value = std::strtol(text, nullptr, 10);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;

@@ -6,15 +6,13 @@ local params = gStateParams or {}
 local title = params.title or "button_ok"
 local message = params.name or ""
 
-return {
-  type = "BaseGameState",
+return DialogScreen{
   name = "okdialog",
   sound = "[silent]",
+  panel = "medium",
+  title = title,
   defaultButton = "ok",
   cancelButton = "ok",
-  DialogShade(),
-  Panel("medium", 400, 300),
-  TitleRibbon{ label = title, x = 400, y = 146 },
   TextBox{ name = "message", label = message, x = 184, y = 186, w = 432, h = 160 },
   Button{ name = "ok", label = "button_ok", x = 400, y = 400, command = function() PopState() end },
 }

@@ -176,6 +176,37 @@ function LevelSlider(t)
                     transformMatrix = { x = t.x, y = t.y + 12, rotation = -90 } }
 end
 
+-- Where a dialog's title ribbon sits on each panel (the panels are centred on the screen).
+local kRibbonY = { large = 92, medium = 146, small = 192 }
+
+-- A dialog screen over the current one: the shade, a panel of t.panel's size ("large", "medium" or
+-- "small") in the middle of the screen and its title ribbon (t.title, a string-table label), then
+-- the parts listed in t in their order. t.name, t.sound (default "": no screen sound), t.focus,
+-- t.defaultButton and t.cancelButton go to the screen.
+function DialogScreen(t)
+  local screen = {
+    type = "BaseGameState",
+    name = t.name,
+    sound = t.sound or "",
+    focus = t.focus,
+    defaultButton = t.defaultButton,
+    cancelButton = t.cancelButton,
+    DialogShade(),
+    Panel(t.panel, 400, 300),
+    TitleRibbon{ label = t.title, x = 400, y = kRibbonY[t.panel] },
+  }
+  for _, part in ipairs(t) do
+    table.insert(screen, part)
+  end
+  return screen
+end
+
+-- The current player changed (chosen, added or deleted): their settings and the menu's welcome.
+function CurrentPlayerChanged()
+  LoadUserData()
+  SetWelcomeName()
+end
+
 -- Puts the screen of `script` over the current one, with the parameters in the table `parameters`.
 function OpenScreen(script, parameters)
   local params = parameters or {}

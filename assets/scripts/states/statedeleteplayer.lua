@@ -9,8 +9,7 @@ local index = tonumber(params.index) or -1
 function DeletePlayerConfirmed()
   if index >= 0 and index < GetNumUsers() then
     DeleteUser(index)
-    LoadUserData()
-    SetWelcomeName()
+    CurrentPlayerChanged()
   end
   PopState()
   if GetCurrentStateName() == "players" then
@@ -18,15 +17,12 @@ function DeletePlayerConfirmed()
   end
 end
 
-return {
-  type = "BaseGameState",
+return DialogScreen{
   name = "deleteplayer",
-  sound = "",
+  panel = "small",
+  title = "player_delete_title",
   defaultButton = "no",
   cancelButton = "no",
-  DialogShade(),
-  Panel("small", 400, 300),
-  TitleRibbon{ label = "player_delete_title", x = 400, y = 192 },
   TextBox{ name = "question", label = "#" .. GetString("player_delete_confirm", "<b>" .. PlainText(GetUserName(index)) .. "</b>"),
            x = 210, y = 232, w = 380, h = 96 },
   Button{ name = "yes", kind = "small_coral", label = "player_delete", x = 322, y = 370,

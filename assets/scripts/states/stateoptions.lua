@@ -13,27 +13,32 @@ gOptionsSound = GetSoundVolume()
 gOptionsMusic = GetMusicVolume()
 gOptionsSampleAt = -kSampleEveryMs
 
+-- The slider's value when it has moved a whole step from `stored` (or reached an end), else nil.
+local function SteppedValue(slider, stored)
+  local value = KivGetSliderValue(slider)
+  if value ~= stored and (math.abs(value - stored) >= kVolumeStep or value == 0 or value == 1) then
+    return value
+  end
+  return nil
+end
+
 function OptionsSoundChanged()
-  local value = KivGetSliderValue("sound")
-  if math.abs(value - gOptionsSound) >= kVolumeStep or value == 0 or value == 1 then
-    if value ~= gOptionsSound then
-      gOptionsSound = value
-      SetSoundVolume(value)
-      if GetTimer() - gOptionsSampleAt >= kSampleEveryMs then
-        gOptionsSampleAt = GetTimer()
-        PlaySoundEffect(kSampleSound)
-      end
+  local value = SteppedValue("sound", gOptionsSound)
+  if value then
+    gOptionsSound = value
+    SetSoundVolume(value)
+    if GetTimer() - gOptionsSampleAt >= kSampleEveryMs then
+      gOptionsSampleAt = GetTimer()
+      PlaySoundEffect(kSampleSound)
     end
   end
 end
 
 function OptionsMusicChanged()
-  local value = KivGetSliderValue("music")
-  if math.abs(value - gOptionsMusic) >= kVolumeStep or value == 0 or value == 1 then
-    if value ~= gOptionsMusic then
-      gOptionsMusic = value
-      SetMusicVolume(value)
-    end
+  local value = SteppedValue("music", gOptionsMusic)
+  if value then
+    gOptionsMusic = value
+    SetMusicVolume(value)
   end
 end
 
@@ -49,15 +54,12 @@ local function OptionLabel(screen, icon, label, y)
   table.insert(screen, TextBox{ label = label, flags = kAlignMiddle, x = 210, y = y - 24, w = 190, h = 48 })
 end
 
-local screen = {
-  type = "BaseGameState",
+local screen = DialogScreen{
   name = "options",
-  sound = "",
+  panel = "large",
+  title = "options_title",
   defaultButton = "done",
   cancelButton = "done",
-  DialogShade(),
-  Panel("large", 400, 300),
-  TitleRibbon{ label = "options_title", x = 400, y = 92 },
 }
 OptionLabel(screen, "sound", "options_sound", 170)
 table.insert(screen, LevelSlider{ name = "sound", x = 400, y = 170, length = 236, value = gOptionsSound,

@@ -25,8 +25,7 @@ function PlayerNameAccept()
     return
   end
   CreateNewUser(name)
-  LoadUserData()
-  SetWelcomeName()
+  CurrentPlayerChanged()
   PopState()
   if GetCurrentStateName() == "players" then
     PlayersRebuild()
@@ -40,15 +39,12 @@ if first then
   prompt = "player_first_prompt"
 end
 
-local screen = {
-  type = "BaseGameState",
+local screen = DialogScreen{
   name = "playername",
-  sound = "",
+  panel = "medium",
+  title = title,
   focus = "name",
   defaultButton = "ok",
-  DialogShade(),
-  Panel("medium", 400, 300),
-  TitleRibbon{ label = title, x = 400, y = 146 },
   TextBox{ name = "prompt", label = prompt, x = 180, y = 190, w = 440, h = 56 },
   KivBitmap{ name = "field", image = "ui/panels/field_focus", transformMatrix = { x = 400, y = 276 } },
   KivTextField{ name = "name", font = { kFontRegular, 24, kInk }, length = kNameLength, ignore = "<>%",

@@ -32,8 +32,7 @@ end
 function PlayersChoose()
   if gPickedPlayer >= 0 and gPickedPlayer ~= GetCurrentUser() then
     SetCurrentUser(gPickedPlayer)
-    LoadUserData()
-    SetWelcomeName()
+    CurrentPlayerChanged()
   end
   PopState()
 end
@@ -58,15 +57,12 @@ local function PlayerRow(index)
                       transformMatrix = { x = kListX - 184, y = kRowTop + index * kRowStep - 27 } }
 end
 
-local screen = {
-  type = "BaseGameState",
+local screen = DialogScreen{
   name = "players",
-  sound = "",
+  panel = "large",
+  title = "player_title",
   defaultButton = "ok",
   cancelButton = "close",
-  DialogShade(),
-  Panel("large", 400, 300),
-  TitleRibbon{ label = "player_title", x = 400, y = 92 },
   CloseButton{ x = 664, y = 112, command = function() PopState() end },
 }
 

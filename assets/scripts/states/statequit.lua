@@ -2,15 +2,12 @@
 dofile("assets/scripts/states/screenparts.lua")
 gIsDialog = 1
 
-return {
-  type = "BaseGameState",
+return DialogScreen{
   name = "quit",
-  sound = "",
+  panel = "small",
+  title = "quit_title",
   defaultButton = "yes",
   cancelButton = "no",
-  DialogShade(),
-  Panel("small", 400, 300),
-  TitleRibbon{ label = "quit_title", x = 400, y = 192 },
   TextBox{ name = "question", label = "quit_question", x = 210, y = 232, w = 380, h = 96 },
   Button{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370,
           command = function() PostMessage(CreateNamedMessage(kQuitNow, "")) end },

@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 from .svg import Svg
+from .tool import run_tool
 
 
 def load_generator(path):
@@ -81,15 +82,10 @@ class ArtSink:
         """Rasterises every drawing, then packs the frames of each sheet."""
         rasterise_svg_files(self.jobs, jobs)
         for name, pngs, reg, script_path in self.sheets:
-            if not self.tool or not os.access(self.tool, os.X_OK):
-                raise SystemExit(f"{name}: sprite sheets need sunreef-tool ({self.tool or 'not given'}): "
-                                 "build it first (make build) or pass --tool")
             base = self._target(name + ".xml")[:-4]
             self._target(name + ".png")
-            result = subprocess.run([self.tool, "anim", "sheet", base, *pngs, "--reg", f"{reg[0]},{reg[1]}",
-                                     "--script", script_path], capture_output=True, text=True)
-            if result.returncode != 0:
-                raise SystemExit(f"{name}: sunreef-tool anim sheet failed: {result.stderr.strip()}")
+            run_tool(self.tool, ["anim", "sheet", base, *pngs, "--reg", f"{reg[0]},{reg[1]}", "--script", script_path],
+                     f"sprite sheet {name}")
 
 
 def rasterise_svg_files(pairs, jobs=2):

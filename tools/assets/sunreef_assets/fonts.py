@@ -9,6 +9,8 @@ words "Bitstream" and "Vera" in the names of modified fonts, so the DejaVu fonts
 import os
 import subprocess
 
+from .tool import run_tool
+
 DEJAVU = "/usr/share/fonts/truetype/dejavu"
 LIBERATION = "/usr/share/fonts/truetype/liberation2"
 
@@ -79,16 +81,11 @@ def liberation_licence():
 
 def build_all(out_dir, tool):
     """Writes fonts/*.mvec and the licence texts into out_dir; returns the names written."""
-    if not tool or not os.access(tool, os.X_OK):
-        raise SystemExit(f"build-assets: the fonts need sunreef-tool ({tool or 'not given'}): "
-                         "build it first (make build) or pass --tool")
     folder = os.path.join(out_dir, "fonts")
     os.makedirs(folder, exist_ok=True)
     written = []
     for source, name in FONTS:
-        result = subprocess.run([tool, "font", source, os.path.join(folder, name)], capture_output=True, text=True)
-        if result.returncode != 0:
-            raise SystemExit(f"build-assets: sunreef-tool font {source} failed:\n{result.stderr}")
+        run_tool(tool, ["font", source, os.path.join(folder, name)], f"font {name}")
         written.append("fonts/" + name)
     with open(os.path.join(folder, DEFAULT_FONT), "rb") as f:
         default = f.read()

@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from sunreef_assets import art, sequencer, strings, synth  # noqa: E402
+from sunreef_assets import art, paths, sequencer, strings, synth  # noqa: E402
 
 
 def engine_rows(text):
@@ -122,8 +122,7 @@ class SynthTest(unittest.TestCase):
         self.assertAlmostEqual(synth.note_freq("C5") / synth.note_freq("C4"), 2.0)
 
 
-REPO_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-TOOL = os.environ.get("SUNREEF_TOOL") or os.path.join(REPO_DIR, "build", "sunreef-tool")
+TOOL = os.environ.get("SUNREEF_TOOL") or paths.DEFAULT_TOOL
 
 
 def numbered_frames(count, w, h):
