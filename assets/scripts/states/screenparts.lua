@@ -181,20 +181,18 @@ local kRibbonY = { large = 92, medium = 146, small = 192 }
 
 -- A dialog screen over the current one: the shade, a panel of t.panel's size ("large", "medium" or
 -- "small") in the middle of the screen and its title ribbon (t.title, a string-table label), then
--- the parts listed in t in their order. t.name, t.sound (default "": no screen sound), t.focus,
--- t.defaultButton and t.cancelButton go to the screen.
+-- the parts listed in t in their order. Every other key of t (name, focus, defaultButton, ...) goes
+-- to the screen; type defaults to "BaseGameState" and sound to "" (no screen sound).
 function DialogScreen(t)
-  local screen = {
-    type = "BaseGameState",
-    name = t.name,
-    sound = t.sound or "",
-    focus = t.focus,
-    defaultButton = t.defaultButton,
-    cancelButton = t.cancelButton,
-    DialogShade(),
-    Panel(t.panel, 400, 300),
-    TitleRibbon{ label = t.title, x = 400, y = kRibbonY[t.panel] },
-  }
+  local screen = { type = "BaseGameState", sound = "" }
+  for key, value in pairs(t) do
+    if type(key) ~= "number" and key ~= "panel" and key ~= "title" then
+      screen[key] = value
+    end
+  end
+  table.insert(screen, DialogShade())
+  table.insert(screen, Panel(t.panel, 400, 300))
+  table.insert(screen, TitleRibbon{ label = t.title, x = 400, y = kRibbonY[t.panel] })
   for _, part in ipairs(t) do
     table.insert(screen, part)
   end

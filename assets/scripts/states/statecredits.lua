@@ -27,16 +27,14 @@ local kEaseOut = { type = "FunctionEase", target = TWEEN_ALL, functionName = "Qu
 local kEaseIn = { type = "FunctionEase", target = TWEEN_ALL, functionName = "Quad", easingMethod = "easeIn" }
 local kCardEnd = 331
 
-return {
+return DialogScreen{
   type = "StateCredits",
   name = "credits",
-  sound = "",
+  panel = "large",
+  title = "credits_title",
   credits = kCards,
   defaultButton = "back",
   cancelButton = "back",
-  DialogShade(),
-  Panel("large", 400, 300),
-  TitleRibbon{ label = "credits_title", x = 400, y = 92 },
   KivBitmap{ name = "logo", image = "ui/menu/logo", transformMatrix = { x = 400, y = 186, scaleX = 0.4, scaleY = 0.4 } },
   Icon("star", 250, 190),
   Icon("star", 550, 190),
