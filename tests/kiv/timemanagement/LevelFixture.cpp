@@ -41,13 +41,22 @@ TScript& LevelFixture::Script() { return *game_->Script(); }
 
 void LevelFixture::Lua(const std::string& text) { Script().DoLuaString(text); }
 
-TestLevel& LevelFixture::Build(const std::string& globals, const std::string& levelTable, uint32_t seed) {
+KIV::TimeManagement::TMLevel* LevelFixture::BuildLevel(const std::string& globals, const std::string& levelTable,
+                                                       uint32_t seed) {
   Lua(globals);
   Lua("local level = " + levelTable +
       "\nCreateState(level); MakeDisplayHierarchy(level); PostStateCreate(level); InsertState(false)");
-  level_ = static_cast<TestLevel*>(game_->GetTopState().get());
-  level_->Random().Seed(seed);
+  auto top = game_->GetTopState();
+  anyLevel_ = top && top->Is<KIV::TimeManagement::TMLevel>() ? static_cast<KIV::TimeManagement::TMLevel*>(top.get()) : nullptr;
+  if (!anyLevel_) return nullptr;
+  anyLevel_->Random().Seed(seed);
   Frame();
+  return anyLevel_;
+}
+
+TestLevel& LevelFixture::Build(const std::string& globals, const std::string& levelTable, uint32_t seed) {
+  KIV::TimeManagement::TMLevel* level = BuildLevel(globals, levelTable, seed);
+  level_ = level && level->Is<TestLevel>() ? static_cast<TestLevel*>(level) : nullptr;
   return *level_;
 }
 

@@ -33,6 +33,8 @@ class LevelFixture {
   // Runs the script text (globals such as styles) and then builds the level from the table text
   // `levelTable` ("{ type = 'TestLevel', ... }"), seeded with `seed`.
   TestLevel& Build(const std::string& globals, const std::string& levelTable, uint32_t seed = 1);
+  // The same for a level of any type (the table's "type"); null when no level was built.
+  KIV::TimeManagement::TMLevel* BuildLevel(const std::string& globals, const std::string& levelTable, uint32_t seed = 1);
   void Lua(const std::string& text);
   // One frame of `ms` (default 16) on the virtual clock.
   void Frame(int ms = 16);
@@ -59,11 +61,12 @@ class LevelFixture {
   std::unique_ptr<Lanternkit::TWindowManager> manager_;
   std::unique_ptr<KIV::Core::Game> game_;
   TestLevel* level_ = nullptr;
+  KIV::TimeManagement::TMLevel* anyLevel_ = nullptr;
 };
 
 template <class T>
 T* LevelFixture::Find(const std::string& name) {
-  KIV::Core::DisplayObject* found = level_ ? level_->GetStage().FindChildByName(name) : nullptr;
+  KIV::Core::DisplayObject* found = anyLevel_ ? anyLevel_->GetStage().FindChildByName(name) : nullptr;
   return found && found->Is<T>() ? static_cast<T*>(found) : nullptr;
 }
 
