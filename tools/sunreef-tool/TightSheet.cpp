@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "engine/textures/TextureSize.h"
 
@@ -92,15 +93,22 @@ bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions&
     pictureOf[i] = static_cast<size_t>(same - pictures.begin());
     if (same == pictures.end()) pictures.push_back(&image);
   }
-  // Padded boxes, tallest first, then widest, then in frame order.
+  // Padded boxes; each texture size is tried with a few orders (tallest, widest, largest first; ties in
+  // frame order) and the first order that fits wins.
   const int pad = std::max(0, options.padding);
   std::vector<std::pair<int, int>> boxes;
   for (const auto* p : pictures) boxes.emplace_back(p->width + pad, p->height + pad);
-  std::vector<size_t> order(pictures.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return std::tie(boxes[a].second, boxes[a].first) > std::tie(boxes[b].second, boxes[b].first);
-  });
+  auto sorted = [&](auto key) {
+    std::vector<size_t> order(pictures.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(boxes[a]) > key(boxes[b]); });
+    return order;
+  };
+  const std::vector<std::vector<size_t>> orders = {
+      sorted([](const std::pair<int, int>& b) { return std::make_pair(b.second, b.first); }),
+      sorted([](const std::pair<int, int>& b) { return std::make_pair(b.first, b.second); }),
+      sorted([](const std::pair<int, int>& b) { return std::make_pair(b.first * b.second, b.second); }),
+  };
   // Texture sizes from the smallest area up (then the squarer one, then the narrower).
   std::vector<std::pair<int, int>> sizes;
   for (int w = 1; w <= options.maxSide; w *= 2)
@@ -109,13 +117,16 @@ bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions&
     return std::make_tuple(int64_t{a.first} * a.second, std::max(a.first, a.second), a.first) <
            std::make_tuple(int64_t{b.first} * b.second, std::max(b.first, b.second), b.first);
   });
+  int64_t needed = 0;
+  for (const auto& b : boxes) needed += int64_t{b.first} * b.second;
   std::vector<TPlace> places;
   bool placed = false;
-  for (auto [w, h] : sizes)
-    if (Skyline(boxes, order, w + pad, h + pad, places)) {
-      placed = true;
-      break;
-    }
+  for (auto [w, h] : sizes) {
+    if (int64_t{w + pad} * (h + pad) < needed) continue;
+    for (const auto& order : orders)
+      if ((placed = Skyline(boxes, order, w + pad, h + pad, places))) break;
+    if (placed) break;
+  }
   if (!placed) {
     error = "the frames do not fit on a " + std::to_string(options.maxSide) + "x" + std::to_string(options.maxSide) +
             " sheet";

@@ -216,9 +216,9 @@ def celebrate(ctx, name="Celebrate"):
     b = ctx.body
     sy = ctx.shoulder_y()
     head_top = b.hip_y() - b.torso - b.neck - 2 * b.head_ry
-    keys = [(3.0, 0.15), (-6.0, 0.9), (-11.0, 1.0), (-1.0, 0.6)]
-    poses = []
-    for i, (lift, up) in enumerate(keys):
+    keys = [(-6.0, 0.9), (-11.0, 1.0), (-1.0, 0.6)]
+    poses = [happy(ctx).poses[0]]      # the same crouch as a happy hop
+    for i, (lift, up) in enumerate(keys, 1):
         feet = {}
         if lift < 0:
             feet = {"a": (-b.hip_joint - 3, -b.ankle + lift + 3), "b": (b.hip_joint + 3, -b.ankle + lift + 3)}
@@ -394,21 +394,19 @@ def swim(ctx):
     base_sy = b.hip_y() - b.torso + 3
     keys = [  # hand x, hand y (from the water), head lift, face
         (5.0, -7.0, 0.0, "happy"),
-        (15.0, -6.0, 0.0, "happy"),
-        (28.0, -3.0, -1.0, "delighted"),
-        (24.0, 3.0, -3.0, "delighted"),
+        (17.0, -5.0, 0.0, "happy"),
+        (27.0, -1.0, -2.0, "delighted"),
         (13.0, -1.0, -2.5, "happy"),
-        (7.0, -5.0, -1.0, "happy"),
     ]
     poses = []
     for i, (hx, hy, up, face) in enumerate(keys):
         lift = water - 12 - base_sy + up
         sy = base_sy + lift
         drops = [fx.drops([(-hx - 5, water - 7), (hx + 6, water - 9)])] if i == 2 else []
-        poses.append(Pose(face=face, lift=lift, tilt=(0, 0, -3, 0, 3, 0)[i],
+        poses.append(Pose(face=face, lift=lift, tilt=(0, 0, -3, 3)[i],
                           hands={"a": (-hx, water + hy), "b": (hx, water + hy)}, hand_shape={"a": "open", "b": "open"},
-                          hide_below=water + 1, prop=False, extras_back=[fx.water_shade(0, water, 32, 8)],
-                          extras_top=[fx.ripple(0, water, 25 + (hx - 5) * 0.25, 5, i / 6)] + drops))
+                          hide_below=water + 1, prop=False, extras_back=[fx.water_shade(0, water, 24, 6)],
+                          extras_top=[fx.ripple(0, water, 25 + (hx - 5) * 0.25, 5, i / 4)] + drops))
     return Anim("Swim", poses, list(range(len(keys))), 120, True)
 
 
@@ -416,7 +414,7 @@ def boat(ctx):
     """Sailing a small dinghy, waving now and then."""
     b = ctx.body
     poses = []
-    keys = [(0.0, 0.0, False), (-1.5, -2.0, True), (1.0, 2.0, False)]
+    keys = [(0.0, 0.0, False), (-1.5, -2.0, True)]
     for i, (bob, rock, wave) in enumerate(keys):
         hip = (14.0, -19.0 + bob)
         lift = hip[1] - b.hip_y()
@@ -426,13 +424,13 @@ def boat(ctx):
         poses.append(Pose(view="side", x=hip[0], lift=lift, lean=rock - 2, face="delighted" if wave else "happy",
                           feet={"a": (hip[0] - 16, hip[1] + 4), "b": (hip[0] - 13, hip[1] + 6)}, knees={"a": -1, "b": -1},
                           hands=hands, hand_shape={"a": "open"} if wave else {}, prop=False,
-                          extras_back=[back], extras_front=[front, fx.wake(40, 4, 40, i / 3)]))
-    return Anim("Boat", poses, [0, 1, 0, 2], 200, True, "big")
+                          extras_back=[back], extras_front=[front, fx.wake(36, 4, 18, i / 3)]))
+    return Anim("Boat", poses, [0, 1], 260, True, "big")
 
 
 def _in_water(face, lift, hands, water, shape=None, extras=()):
     return Pose(face=face, lift=lift, hands=hands, hand_shape=shape or {"a": "open", "b": "open"}, hide_below=water + 1,
-                prop=False, extras_back=[fx.water_shade(0, water, 28, 7)],
+                prop=False, extras_back=[fx.water_shade(0, water, 22, 6)],
                 extras_top=[fx.ripple(0, water, 21, 4.5)] + list(extras))
 
 
@@ -451,8 +449,7 @@ def hitball(ctx):
     bump = _in_water("focus", 3, {"a": (-2.5, -47), "b": (2.5, -47)}, water, {"a": "fist", "b": "fist"})
     hit = _in_water("delighted", -3, {"a": (-2.5, -61), "b": (2.5, -61)}, water, {"a": "fist", "b": "fist"},
                     [fx.drops([(-20, water - 6), (22, water - 9), (-12, water - 14)])])
-    follow = _in_water("happy", -1, {"a": (-19, -88), "b": (19, -88)}, water)
-    return Anim("Hitball", [ready, bump, hit, follow], [0, 1, 2, 3, 0], 90, False)
+    return Anim("Hitball", [ready, bump, hit], [0, 1, 2, 2, 0], 90, False)
 
 
 # ------------------------------------------------------------------------------------ beach activities
@@ -460,36 +457,37 @@ def hitball(ctx):
 def fishing(ctx):
     b = ctx.body
     poses = []
-    keys = [(0.0, 0.0, -38, "happy"), (-1.0, -1.5, -40, "neutral"), (0.5, 1.0, -36, "happy"), (0.0, -1.0, -20, "surprised")]
+    keys = [(0.0, 0.0, -38, "happy"), (-1.0, -1.5, -40, "neutral"), (0.0, -1.0, -20, "surprised")]
     for i, (bob, rock, rod, face) in enumerate(keys):
         hip = (12.0, -18.0 + bob)
         lift = hip[1] - b.hip_y()
         sy = hip[1] - b.torso + 3
         grip = (-6, sy + 14)
         back, front = fx.rowboat(rock, bob, ctx.look.signature)
-        tip_x = grip[0] + math.sin(math.radians(rod)) * 58
-        tip_y = grip[1] + 2 - math.cos(math.radians(rod)) * 58
-        float_x = -78
-        line = (f'<path d="M{tip_x:.2f} {tip_y:.2f} Q{(tip_x + float_x) / 2:.2f} {tip_y + 30 + (6 if i != 3 else -8):.2f} '
-                f'{float_x} {-2 + (2 if i == 3 else 0):.2f}" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-opacity="0.9"/>')
-        bobber = fx.fill_ellipse(float_x, -3 + (3 if i == 3 else 0), 3.2, 3.2, "coral", stroke="ink", width=1.4)
-        ripple = fx.wake(float_x - 9, 0, 18, i / 4)
+        tip_x = grip[0] + math.sin(math.radians(rod)) * 50
+        tip_y = grip[1] + 2 - math.cos(math.radians(rod)) * 50
+        float_x = -58
+        bite = i == 2
+        line = (f'<path d="M{tip_x:.2f} {tip_y:.2f} Q{(tip_x + float_x) / 2:.2f} {tip_y + 30 + (6 if not bite else -8):.2f} '
+                f'{float_x} {-2 + (2 if bite else 0):.2f}" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-opacity="0.9"/>')
+        bobber = fx.fill_ellipse(float_x, -3 + (3 if bite else 0), 3.2, 3.2, "coral", stroke="ink", width=1.4)
+        ripple = fx.wake(float_x - 9, 0, 18, i / 3)
         extras = []
-        if i == 3:
+        if i == 2:
             extras.append(fx.sparkle(grip[0] - 14, sy - 30, 5))
         poses.append(Pose(view="side", x=hip[0], lift=lift, lean=rock - 4, face=face,
                           feet={"a": (hip[0] - 17, hip[1] + 5), "b": (hip[0] - 14, hip[1] + 7)}, knees={"a": -1, "b": -1},
                           hands={"a": grip, "b": (grip[0] + 6, grip[1] + 4)}, hold={"a": ("rod", rod)}, prop=False,
                           extras_back=[back], extras_front=[front, line, bobber, ripple] + extras))
-    return Anim("Fishing", poses, [0, 1, 0, 2, 1, 3], 220, True, "big")
+    return Anim("Fishing", poses, [0, 1, 0, 1, 0, 2], 220, True, "big")
 
 
 def water_bike(ctx):
     b = ctx.body
     poses = []
-    for i in range(3):
-        bob = (0.0, -2.0, 1.0)[i]
-        rock = (0.0, -2.0, 1.0)[i]
+    for i in range(2):
+        bob = (0.0, -2.0)[i]
+        rock = (0.0, -2.0)[i]
         hip = (12.0, -30.0 + bob)
         lift = hip[1] - b.hip_y()
         back, front = fx.jetski(rock, bob, ctx.look.signature)
@@ -497,23 +495,23 @@ def water_bike(ctx):
         poses.append(Pose(view="side", x=hip[0], lift=lift, lean=-14, tilt=4, face="delighted" if i % 2 else "happy",
                           feet={"a": (hip[0] - 12, -12 + bob), "b": (hip[0] - 9, -10 + bob)}, knees={"a": -1, "b": -1},
                           hands={"a": bar, "b": (bar[0] + 3, bar[1] - 1)}, prop=False,
-                          extras_back=[fx.spray(40, -2, i / 3), back], extras_front=[front, fx.wake(36, 3, 48, i / 3)]))
-    return Anim("WaterBike", poses, [0, 1, 2], 100, True, "big")
+                          extras_back=[fx.spray(34, -2, i / 2), back], extras_front=[front, fx.wake(36, 3, 16, i / 2)]))
+    return Anim("WaterBike", poses, [0, 1], 110, True, "big")
 
 
 def wind_surf(ctx):
     b = ctx.body
     poses = []
-    for i in range(3):
-        bob = (0.0, -1.5, 1.0)[i]
-        rock = (0.0, -1.0, 1.0)[i]
-        back, front, boom = fx.windsurf(rock, bob, ctx.look.signature, i / 3)
+    for i in range(2):
+        bob = (0.0, -1.5)[i]
+        rock = (0.0, -1.0)[i]
+        back, front, boom = fx.windsurf(rock, bob, ctx.look.signature, i / 2)
         poses.append(Pose(view="side", x=14, lift=bob - 1, lean=16, tilt=-10, face="delighted" if i == 1 else "happy",
                           feet={"a": (2, -8 + bob), "b": (22, -8 + bob)}, knees={"a": -1, "b": -1},
                           hands={"a": (-6, -72 + bob), "b": (8, -73 + bob)}, hand_shape={"a": "fist", "b": "fist"},
                           prop=False,
-                          extras_back=[back], extras_front=[front, boom, fx.wake(44, 2, 36, i / 3)]))
-    return Anim("WindSurf", poses, [0, 1, 0, 2], 150, True, "big")
+                          extras_back=[back], extras_front=[front, boom, fx.wake(42, 2, 14, i / 2)]))
+    return Anim("WindSurf", poses, [0, 1], 200, True, "big")
 
 
 # ------------------------------------------------------------------------------------ guests and staff

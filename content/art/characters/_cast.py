@@ -4,7 +4,8 @@ Each guest has one signature colour (the main colour of every outfit) and one pr
 area; silhouettes differ by hair, headwear and build so that no two types are confused. The type names
 are only names: the drawings are friendly holiday-makers, not caricatures.
 
-Staff are taller (longer legs and body, a touch larger) and all wear the resort's sun badge.
+Guests are drawn at 95 % (about 110 px tall with their hair), staff at full size with a longer body and
+legs (about 126 px), so the player's team stands out; all staff wear the resort's sun badge.
 """
 
 from dataclasses import replace
@@ -12,16 +13,16 @@ from dataclasses import replace
 from characters._figure import Body
 from characters._look import Look
 
-GUEST = Body()
+GUEST = Body(scale=0.95)
 BROAD = replace(GUEST, chest=18.5, waist=17.5, hips=17.0, shoulder=17.5, depth=15.0, arm_w=9.5, leg_w=12.0,
                 hip_joint=7.5)
-SLIM = replace(GUEST, torso=31.0, leg=35.0, chest=15.0, waist=12.5, hips=14.0, shoulder=14.5, depth=11.5, head_rx=20.5,
-               head_ry=19.5, arm_w=8.0, leg_w=10.5)
+SLIM = replace(GUEST, torso=31.0, leg=35.0, chest=15.0, waist=12.5, hips=14.0, shoulder=14.5, depth=11.5, head_rx=20.0,
+               head_ry=19.0, arm_w=8.0, leg_w=10.5)
 PETITE = replace(GUEST, torso=29.0, leg=32.0, chest=15.0, waist=13.0, hips=14.0, shoulder=14.0, depth=11.5, arm_w=8.0,
                  leg_w=10.5)
 SENIOR = replace(GUEST, leg=31.0, chest=16.5, waist=16.0, hips=15.5, depth=13.5)
 SPORTY = replace(GUEST, chest=18.0, waist=14.5, hips=14.5, shoulder=17.0, depth=13.5, arm_w=9.5)
-STAFF = replace(GUEST, torso=33.0, leg=39.0, chest=16.5, waist=14.5, hips=15.0, shoulder=15.5, depth=13.0, scale=1.02)
+STAFF = replace(GUEST, torso=33.0, leg=39.0, chest=16.5, waist=14.5, hips=15.0, shoulder=15.5, depth=13.0, scale=1.0)
 STAFF_BROAD = replace(STAFF, chest=18.0, waist=16.5, hips=16.0, shoulder=17.0, depth=14.5, arm_w=9.5, leg_w=12.0)
 
 AREAS = ("club", "pool", "beach")

@@ -95,17 +95,17 @@ def sailboat(rock, bob, colour, sail_phase=0.0):
     hull = rounded_poly([(-46, -16), (40, -16), (36, -2), (28, 5), (-32, 5), (-42, -6)], [4, 4, 6, 5, 5, 6])
     inside = rounded_poly([(-38, -16), (34, -16), (32, -12), (-36, -12)], 2)
     stripe = poly([(-60, -8), (60, -8), (60, -4), (-60, -4)])
-    mast = Part("mast", rounded_poly([(-8.5, -112), (-5.5, -112), (-5.5, -14), (-8.5, -14)], 1), "trunk_dark", 0, bob, rock,
+    mast = Part("mast", rounded_poly([(-8.5, -98), (-5.5, -98), (-5.5, -14), (-8.5, -14)], 1), "trunk_dark", 0, bob, rock,
                 shade=0, outline=2)
     billow = 5 * math.sin(sail_phase * 2 * math.pi)
-    sail = PathBuilder().M(-5, -108).Q(26 + billow, -70, 34 + billow * 0.6, -24).L(-5, -24).Z().d
-    jib = PathBuilder().M(-9, -100).Q(-28 - billow * 0.5, -60, -40, -22).L(-9, -22).Z().d
+    sail = PathBuilder().M(-5, -94).Q(24 + billow, -62, 32 + billow * 0.6, -24).L(-5, -24).Z().d
+    jib = PathBuilder().M(-9, -86).Q(-26 - billow * 0.5, -54, -36, -22).L(-9, -22).Z().d
     sails = [Part("jib", jib, "white", 0, bob, rock, shade=2.4, outline=2.4,
                   clip=[fill_path(poly([(-60, -60), (0, -60), (0, -52), (-60, -52)]), colour)]),
              Part("sail", sail, "white", 0, bob, rock, shade=2.4, outline=2.4,
                   clip=[fill_path(poly([(-10, -56), (60, -56), (60, -46), (-10, -46)]), colour),
-                        fill_path(rounded_star(12, -78, 7, 3), "sun")],
-                  highlight=(4, -80, 4, 14, 0.35))]
+                        fill_path(rounded_star(10, -68, 6.5, 2.8), "sun")],
+                  highlight=(4, -70, 4, 12, 0.35))]
     back = _layer([P("hull_inside", inside, darken("trunk", 0.1), shade=0, outline=2.4)])
     back += _layer([mast]) + _layer(sails)
     boom = Part("boom", rounded_poly([(-8, -27), (36, -27), (36, -23.5), (-8, -23.5)], 1.5), "trunk_dark", 0, bob, rock,
@@ -159,14 +159,14 @@ def windsurf(rock, bob, colour, phase=0.0):
         return Part(name, d, fill, 0, bob, rock, **kw)
     board = rounded_poly([(-50, -6), (42, -7), (46, -2), (40, 3), (-40, 3), (-54, -2)], [6, 4, 4, 4, 4, 6])
     billow = 4 * math.sin(phase * 2 * math.pi)
-    sail = (PathBuilder().M(-24, -134).L(-10, -10).Q(20, -20, 50 + billow, -40).Q(28 + billow, -96, -24, -134).Z().d)
+    sail = (PathBuilder().M(-22, -120).L(-10, -10).Q(18, -20, 44 + billow, -40).Q(24 + billow, -88, -22, -120).Z().d)
     sail_part = P("sail", sail, colour, shade=3, outline=2.4,
                   clip=[fill_path(PathBuilder().M(-40, -100).L(80, -40).L(80, -22).L(-40, -82).Z().d, "white"),
                         fill_path(PathBuilder().M(-40, -140).L(80, -90).L(80, -80).L(-40, -126).Z().d, "white"),
                         fill_path(rounded_star(6, -66, 7, 3), "sun")],
                   highlight=(-6, -100, 3, 16, 0.35))
-    mast = P("mast", rounded_poly([(-25, -134), (-22, -134), (-9, -8), (-12, -8)], 1), "ink_soft", shade=0, outline=1.8)
-    boom = PathBuilder().M(-17, -70).Q(10, -76, 48 + billow, -42).d
+    mast = P("mast", rounded_poly([(-23, -120), (-20, -120), (-9, -8), (-12, -8)], 1), "ink_soft", shade=0, outline=1.8)
+    boom = PathBuilder().M(-16, -70).Q(10, -76, 42 + billow, -42).d
     back = _layer([sail_part]) + _layer([mast])
     front = _layer([P("board", board, "white", shade=2, clip=[fill_path(poly([(-60, -4), (60, -4), (60, -1), (-60, -1)]), colour)],
                       highlight=(-10, -4, 20, 1, 0.6))])

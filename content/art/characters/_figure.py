@@ -13,8 +13,8 @@ from characters._rig import (Part, render_layer, two_bone, angle_down, rot, add,
 @dataclass
 class Body:
     """Proportions, in pixels (guests are about 113 px tall, staff about 128)."""
-    head_rx: float = 21.0
-    head_ry: float = 20.0
+    head_rx: float = 20.5
+    head_ry: float = 19.5
     neck: float = 4.0
     torso: float = 30.0        # hip line to shoulder line
     chest: float = 16.0        # half width of the torso at the shoulders

@@ -158,8 +158,7 @@ def held(item, wrist, forearm_angle, look, pose, far):
                      details=[fill_path(rounded_poly([(-2.4, -4.6), (2.4, -4.6), (2.4, 4.4), (-2.4, 4.4)], 0.8), "club_cyan")])], []
     if name == "rod":
         ang = param if param is not None else -35.0
-        length = 58
-        tip = add(wrist, rot(0, -length, ang))
+        length = 50
         rod = Part("rod", capsule(length, 3.2, 1.6), dim("trunk_dark"), x, y + 2, ang + 180, shade=0, outline=1.8,
                    details=[fill_ellipse(0, 8, 3.2, 3.2, "ink_soft", stroke="ink", width=1.3)])
         return [rod], []
@@ -179,18 +178,18 @@ def headwear(item, look, j, pose):
         by = cy - Q * 0.42
         hat = look.head_colour or "#F6EBD3"
         if view == "side":
-            crown = rounded_poly([(cx - R * 0.6, by), (cx - R * 0.55, by - 16), (cx - 2, by - 13), (cx + R * 0.7, by - 17),
+            crown = rounded_poly([(cx - R * 0.6, by), (cx - R * 0.55, by - 13), (cx - 2, by - 10.5), (cx + R * 0.7, by - 14),
                                   (cx + R * 0.75, by)], [2, 5, 4, 5, 2])
             brim = PathBuilder().M(cx - R - 8, by - 2).Q(cx, by + 7, cx + R + 8, by - 3).Q(cx + R + 2, by + 3, cx, by + 4) \
                 .Q(cx - R - 4, by + 3, cx - R - 8, by - 2).Z().d
         else:
-            crown = rounded_poly([(cx - R * 0.72, by), (cx - R * 0.66, by - 17), (cx, by - 13.5), (cx + R * 0.66, by - 17),
+            crown = rounded_poly([(cx - R * 0.72, by), (cx - R * 0.66, by - 14), (cx, by - 11), (cx + R * 0.66, by - 14),
                                   (cx + R * 0.72, by)], [2, 5, 5, 5, 2])
             brim = PathBuilder().M(cx - R - 9, by - 5).Q(cx - R - 3, by + 3, cx, by + 3).Q(cx + R + 3, by + 3, cx + R + 9, by - 5) \
                 .Q(cx + R + 1, by + 7.5, cx, by + 7.5).Q(cx - R - 1, by + 7.5, cx - R - 9, by - 5).Z().d
         band = poly([(cx - R, by - 5), (cx + R, by - 5), (cx + R, by - 1), (cx - R, by - 1)])
         return [P("hat_crown", crown, hat, clip=[fill_path(band, look.accent)],
-                  highlight=(cx - R * 0.35, by - 12, 3, 3, 0.5)),
+                  highlight=(cx - R * 0.35, by - 10, 3, 2.5, 0.5)),
                 P("hat_brim", brim, hat, shade=2, details=[
                     detail_path(PathBuilder().M(cx - R * 0.7, by - 0.5).Q(cx, by + 2.5, cx + R * 0.7, by - 0.5).d,
                                 colour=darken(hat, 0.3), width=1.4)])]
