@@ -252,14 +252,19 @@ def dragged(ctx):
 
 # ------------------------------------------------------------------------------------ sitting and lying
 
+SEAT_Y = -30.0      # the hips of a sitting guest, above the feet point (the seat's height)
+
+
 def seated_front(ctx, face="neutral", hands=None, hold=None, tilt=0.0, lean=0.0):
+    """Sitting on a chair, seen from the front and a little above: the thighs come towards the viewer
+    (short, the knees round), the shins go down to the floor."""
     b = ctx.body
-    hip_y = -23.0
+    hip_y = SEAT_Y
     lift = hip_y - b.hip_y()
-    knees = {"a": (-b.hip_joint - 2.5, hip_y + 4.5), "b": (b.hip_joint + 2.5, hip_y + 4.5)}
-    feet = {"a": (-b.hip_joint - 3, -b.ankle), "b": (b.hip_joint + 3, -b.ankle)}
+    knees = {"a": (-b.hip_joint - 5, hip_y + 9), "b": (b.hip_joint + 5, hip_y + 9)}
+    feet = {"a": (-b.hip_joint + 1, -b.ankle), "b": (b.hip_joint - 1, -b.ankle)}
     if hands is None:
-        hands = {"a": (-b.hip_joint - 3, hip_y + 1), "b": (b.hip_joint + 3, hip_y + 1)}
+        hands = {"a": (-b.hip_joint - 1, hip_y + 5), "b": (b.hip_joint + 1, hip_y + 5)}
     return Pose(face=face, lift=lift, lean=lean, tilt=tilt, knee_at=knees, feet=feet, hands=hands, hold=hold or {},
                 prop=False)
 
@@ -291,12 +296,12 @@ def consume(ctx):
     drink = {"club": ("drink", "club_pink"), "pool": ("drink", "btn_bottom"), "beach": ("coconut", None)}.get(ctx.area, ("drink", None))
     item = drink if drink[1] else drink[0]
     if ctx.area == "club":
-        hip_y = -23.0
+        hip_y = SEAT_Y
         sy = hip_y - b.torso + 3
         head_y = sy - b.neck - b.head_ry
-        steps = [((b.hip_joint + 4, hip_y - 2), "happy", 0), ((b.shoulder + 2, sy + 12), "happy", -2),
+        steps = [((b.hip_joint + 5, hip_y + 6), "happy", 0), ((b.shoulder + 2, sy + 12), "happy", -2),
                  ((5, head_y + 12), "sip", -7)]
-        poses = [seated_front(ctx, face, hands={"a": (-b.hip_joint - 3, hip_y + 1), "b": h}, hold={"b": item}, tilt=t)
+        poses = [seated_front(ctx, face, hands={"a": (-b.hip_joint - 1, hip_y + 5), "b": h}, hold={"b": item}, tilt=t)
                  for h, face, t in steps]
         return Anim("Consume", poses, [0, 1, 2, 2, 2, 1, 0, 0], 200, True)
     hip = (10.0, -24.0)
@@ -437,19 +442,19 @@ def _in_water(face, lift, hands, water, shape=None, extras=()):
 def volley(ctx):
     """Waist-deep in the pool, ready for the ball: hands up, knees soft, bouncing."""
     water = -34.0
-    poses = [_in_water("focus", 2 + k, {"a": (-21, -68 + k), "b": (21, -68 + k)}, water) for k in (0.0, -1.5, 1.0)]
+    poses = [_in_water("focus", 2 + k, {"a": (-28, -71 + k), "b": (28, -71 + k)}, water) for k in (0.0, -1.5, 1.0)]
     return Anim("Volley", poses, [0, 1, 0, 2], 150, True)
 
 
 def hitball(ctx):
-    """One hit: arms together for a bump, the hit with a splash, follow through, back to the ready stance.
-    The ball meets the hands about 60 pixels above the feet."""
+    """One hit: reach up, set the ball over the head with a little jump and a splash, back to the ready
+    stance."""
     water = -34.0
     ready = volley(ctx).poses[0]
-    bump = _in_water("focus", 3, {"a": (-2.5, -47), "b": (2.5, -47)}, water, {"a": "fist", "b": "fist"})
-    hit = _in_water("delighted", -3, {"a": (-2.5, -61), "b": (2.5, -61)}, water, {"a": "fist", "b": "fist"},
+    reach = _in_water("focus", 0, {"a": (-19, -89), "b": (19, -89)}, water)
+    hit = _in_water("delighted", -4, {"a": (-9, -95), "b": (9, -95)}, water, None,
                     [fx.drops([(-20, water - 6), (22, water - 9), (-12, water - 14)])])
-    return Anim("Hitball", [ready, bump, hit], [0, 1, 2, 2, 0], 90, False)
+    return Anim("Hitball", [ready, reach, hit], [0, 1, 2, 1, 0], 90, False)
 
 
 # ------------------------------------------------------------------------------------ beach activities

@@ -24,10 +24,10 @@ def _fringe(kind, h, x0, y0, x1, y1, dx):
     """The hairline from the right temple (x0, y0) to the left one (x1, y1), as path commands."""
     pb = PathBuilder()
     R, Q, cx, cy = h.R, h.Q, h.cx + dx, h.cy
-    if kind == "swoop":       # side-swept: high on the right, a lock falling over the left brow
-        pb.Q(cx + R * 0.55, cy - Q * 0.2, cx + R * 0.15, cy - Q * 0.42)
-        pb.Q(cx - R * 0.25, cy - Q * 0.05, cx - R * 0.62, cy - Q * 0.08)
-        pb.Q(cx - R * 0.8, cy - Q * 0.05, x1, y1)
+    if kind == "swoop":       # side-swept: high on the right, a lock sweeping down to the left brow
+        pb.Q(cx + R * 0.55, cy - Q * 0.35, cx + R * 0.15, cy - Q * 0.55)
+        pb.Q(cx - R * 0.25, cy - Q * 0.3, cx - R * 0.62, cy - Q * 0.34)
+        pb.Q(cx - R * 0.85, cy - Q * 0.3, x1, y1)
     elif kind == "bangs":     # straight, blunt
         pb.Q(cx + R * 0.85, cy - Q * 0.2, cx + R * 0.55, cy - Q * 0.22)
         pb.Q(cx, cy - Q * 0.1, cx - R * 0.55, cy - Q * 0.22)
@@ -164,16 +164,15 @@ def style(name, h, colour, accent):
         front.append(("crown", base, colour, []))
     elif name == "buzz":
         front.append(("crown", crown(h, "round", 0.8, -3.0), colour, []))
-    elif name == "bald":      # a shiny top, hair at the sides and back
+    elif name == "bald":      # a shiny top; a horseshoe of hair low round the back, tufts above the ears
         if view == "back":
-            front.append(("ring", PathBuilder().M(cx - R - 1, cy - 3).Q(cx, cy + 4, cx + R + 1, cy - 3)
-                          .L(cx + R, cy + Q * 0.5).Q(cx, cy + Q * 1.05, cx - R, cy + Q * 0.5).Z().d, colour, []))
+            ring = curls_outline(cx, cy + 2, R + 1.5, Q * 0.62, 8, 1.4, 0, 180, False)
+            front.append(("ring", ring + f" L{cx - R + 2:.2f} {cy + 1:.2f} Q{cx:.2f} {cy + 6:.2f} {cx + R - 2:.2f} {cy + 1:.2f} Z",
+                          colour, []))
         else:
-            sides = [(-1, cx - R)] if view == "side" else [(-1, cx - R), (1, cx + R)]
-            if view == "side":
-                sides = [(1, cx + R)]
+            sides = [(1, cx + R - 4)] if view == "side" else [(-1, cx - R + 2), (1, cx + R - 2)]
             for sgn, x in sides:
-                front.append(("tuft", curls_outline(x - sgn * 1.5, cy - 1, 5.5, 7.5, 5, 1.6), colour, []))
+                back.append(("tuft", curls_outline(x + sgn * 1.5, cy - 4, 4.2, 6.0, 5, 1.3), colour, []))
     elif name == "long":
         front.append(("crown", crown(h, "middle", 2.5, 6.0), colour, []))
         length = Q + 22

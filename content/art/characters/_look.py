@@ -72,6 +72,12 @@ class Look:
         return (fill_path(shape, darken(resolve(colour), SHADE))
                 + f'<path d="{shape}" fill="{resolve(colour)}" transform="translate({num(lx)} {num(ly)})"/>')
 
+    def lower_worn(self):
+        """What covers the legs: a dress or a robe comes with bare legs unless shorts are worn under it."""
+        if self.top in FULL_BODY and self.lower == "trousers":
+            return "none"
+        return self.lower
+
     def sleeve_fill(self):
         if self.sleeve_colour:
             return self.sleeve_colour
@@ -87,14 +93,15 @@ class Look:
         hip = j.hips[s]
         knee, ankle, l1, l2 = j.legs[s]
         skin = self._far(self.skin, far)
-        covered_thigh = self.lower in ("trousers", "shorts", "trunks")
+        lower = self.lower_worn()
+        covered_thigh = lower in ("trousers", "shorts", "trunks")
         thigh_fill = self._far(self.lower_colour, far) if covered_thigh else skin
-        shin_fill = self._far(self.lower_colour, far) if self.lower == "trousers" else skin
+        shin_fill = self._far(self.lower_colour, far) if lower == "trousers" else skin
         w = b.leg_w
-        thigh_w = w + (1.5 if self.lower in ("shorts", "trunks") else 0)
+        thigh_w = w + (1.5 if lower in ("shorts", "trunks") else 0)
         up, lo, a1, a2, l1, l2 = limb_parts("leg_" + s, hip, knee, ankle, thigh_w, w * 0.92, w * 0.82,
                                             thigh_fill, shin_fill, far)
-        if self.lower in ("shorts", "trunks"):
+        if lower in ("shorts", "trunks"):
             # The hem of the shorts: an outline along the rounded end of the thigh piece.
             r = w * 0.46
             up.details.append(detail_path(PathBuilder().M(-thigh_w / 2, l1 - 1).Q(0, l1 + r * 1.2, thigh_w / 2, l1 - 1).d))
@@ -475,7 +482,9 @@ class Look:
             return [], []
         back, front = _hair.style(self.hair, h, self.hair_colour, self.hair_accent)
         if "veil_crown" in self.head:
-            back.insert(0, _props.veil_back(self, pose.view))
+            # Behind the hair seen from the front and side; over it seen from behind.
+            veil = _props.veil_back(self, pose.view)
+            back.insert(len(back) if pose.view == "back" else 0, veil)
 
         def parts(items, name):
             out = []
@@ -484,6 +493,10 @@ class Look:
                 hl = None
                 if pname in ("crown", "afro", "puff"):
                     hl = (cx - R * 0.35, cy - Q * 0.72, R * 0.3, Q * 0.12, 0.4)
+                if pname == "veil":
+                    out.append(Part(name + "_veil", d, colour, hx, hy, ang, details=det + [detail_path(d, width=1.8)],
+                                    shade=1.5, outline=0, opacity=0.78))
+                    continue
                 out.append(Part(name + "_" + pname, d, colour, hx, hy, ang, details=det, highlight=hl, shade=2.5))
             return out
         return parts(back, "hair_back"), parts(front, "hair")

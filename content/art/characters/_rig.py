@@ -132,7 +132,7 @@ class Part:
     """
 
     def __init__(self, name, shape, fill, x=0.0, y=0.0, angle=0.0, flip=False, clip=(), details=(),
-                 highlight=None, shade=3.0, outline=OUTLINE, shade_colour=None, under=()):
+                 highlight=None, shade=3.0, outline=OUTLINE, shade_colour=None, under=(), opacity=1.0):
         self.name = name
         self.shape = shape
         self.fill = fill
@@ -144,6 +144,7 @@ class Part:
         self.shade = shade
         self.outline = outline
         self.shade_colour = shade_colour
+        self.opacity = opacity         # see-through parts (a veil) have no merged outline
 
     def transform(self):
         t = f"translate({num(self.x)} {num(self.y)})"
@@ -189,7 +190,8 @@ def render_layer(parts, canvas):
 
 def _part_body(p, canvas):
     fill = resolve(p.fill)
-    body = [f'<g transform="{p.transform()}">']
+    see_through = f' opacity="{num(p.opacity)}"' if p.opacity < 1 else ""
+    body = [f'<g transform="{p.transform()}"{see_through}>']
     body.extend(p.under)
     needs_clip = p.shade > 0 or p.clip or p.highlight
     if not needs_clip:
