@@ -18,6 +18,7 @@
 #include "engine/script/Script.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/textures/ImageDecoder.h"
+#include "engine/textures/ImageEncoder.h"
 #include "tools/sunreef-tool/ToolFiles.h"
 
 namespace SunreefTool {
@@ -321,7 +322,17 @@ int RunAnimView(const Args& args) {
     y += height;
   }
   TRgbaImage picture = scale == 1.0 ? std::move(canvas.image) : Resample(canvas.image, scale);
-  if (!WritePngFile(out, picture)) {
+  // The contact sheet is opaque: written without its alpha channel, it is a quarter smaller.
+  TDecodedImage opaque;
+  opaque.width = picture.width;
+  opaque.height = picture.height;
+  opaque.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (size_t i = 0; i < opaque.pixels.size(); ++i) {
+    const uint8_t* p = picture.pixels.data() + i * 4;
+    opaque.pixels[i] = 0xff000000u | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+  }
+  std::string png;
+  if (!EncodePngImage(opaque, false, png) || !WriteDiskFile(out, png)) {
     std::fprintf(stderr, "anim view: cannot write %s\n", out.c_str());
     return 1;
   }

@@ -24,6 +24,7 @@ class Anim:
     loop: bool
     canvas: str = "std"
     anchors: list = None  # per pose: {name: (x, y)} relative to the feet, in frame pixels
+    look: object = None   # another outfit for this animation (swimming without the robe and towel)
 
 
 class Ctx:
@@ -366,14 +367,13 @@ def tango(ctx, rose=False):
     b = ctx.body
     sy = ctx.shoulder_y()
     hold = {"a": (-27, sy + 1), "b": (-9, sy + 9)}
-    face = "kiss" if rose else "focus"
-    extra = {}
 
     def P(**kw):
         kw.setdefault("hands", hold)
-        kw.setdefault("hand_shape", {"a": "open"})
-        kw.setdefault("face", face)
-        return Pose(view="side", prop=False, **kw)
+        kw.setdefault("hand_shape", {} if rose else {"a": "open"})
+        kw.setdefault("face", "kiss")
+        # The romantic one dances with his rose held high.
+        return Pose(view="side", prop=False, hold={"a": ("rose", 160)} if rose else {}, **kw)
     poses = [
         P(tilt=-6, feet={"a": (0, -b.ankle), "b": (3, -b.ankle)}),
         P(lean=-6, tilt=-4, lift=2, feet={"a": (-17, -b.ankle), "b": (10, -b.ankle)}, foot_angle={"b": -12}),
@@ -383,9 +383,6 @@ def tango(ctx, rose=False):
         P(lean=14, tilt=-10, lift=4, x=3, feet={"a": (-22, -b.ankle), "b": (6, -b.ankle)}, foot_angle={"a": -25},
           hands={"a": (-22, sy - 8), "b": (-6, sy + 6)}),
     ]
-    if rose:
-        for p in poses:
-            p.extras_front = []
     return Anim("Tango", poses, [0, 1, 2, 2, 3, 4, 4, 1], 160, True, "big")
 
 
@@ -521,13 +518,25 @@ def wind_surf(ctx):
 
 # ------------------------------------------------------------------------------------ guests and staff
 
+def water_look(look):
+    """In the pool the robe, the towel and the shoes stay on the deck."""
+    changes = dict(neck=tuple(n for n in look.neck if n != "towel"), shoes="bare")
+    if look.top == "robe":
+        changes.update(top="swimsuit", sleeves="none", lower="none")
+    return look.variant(**changes)
+
+
 def guest_anims(ctx):
     anims = walks(ctx) + [idle(ctx), wait(ctx), sit(ctx), consume(ctx), angry(ctx), happy(ctx), celebrate(ctx),
                           dragged(ctx)]
     if ctx.area == "club":
         anims += [conga(ctx), square_dance(ctx), tango(ctx, rose=ctx.look.prop == "rose")]
     elif ctx.area == "pool":
-        anims += [swim(ctx), boat(ctx), volley(ctx), hitball(ctx)]
+        water = water_look(ctx.look)
+        wet = Ctx(water, ctx.area, ctx.role)
+        for anim in (swim(wet), boat(wet), volley(wet), hitball(wet)):
+            anim.look = water
+            anims.append(anim)
     elif ctx.area == "beach":
         anims += [fishing(ctx), water_bike(ctx), wind_surf(ctx)]
     return anims

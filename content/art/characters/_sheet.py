@@ -22,7 +22,7 @@ def frames_and_script(look, anims, sheet_title):
         numbers = []
         for i, pose in enumerate(anim.poses):
             name = f"{anim.name}_{i + 1}"
-            body = draw_figure(look, pose, Canvas(f"{anim.name.lower()}{i}_"))
+            body = draw_figure(anim.look or look, pose, Canvas(f"{anim.name.lower()}{i}_"))
             s = look.body.scale
             scale = f" scale({num(s)})" if s != 1 else ""
             svg = f'<g transform="translate({rx} {ry}){scale}">{body}</g>'
