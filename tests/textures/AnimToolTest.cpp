@@ -187,7 +187,8 @@ TEST_F(AnimTool, SkylineLayoutKeepsFramesApartInsideTheSheet) {
 
 TEST_F(AnimTool, ViewDrawsEveryAnimationOfTheScript) {
   std::filesystem::create_directories(dir_ / "assets/kiv");
-  std::filesystem::copy_file(TestSupport::SourcePath("assets/kiv/kivanimation.lua"), dir_ / "assets/kiv/kivanimation.lua");
+  std::filesystem::copy_file(TestSupport::SourcePath("assets/kiv/kivanimation.lua"),
+                             dir_ / "assets/kiv/kivanimation.lua");
   std::string script = dir_ / "walk.lua";
   TestSupport::WriteFileBytes(script,
                               "function Walk()\n  while true do\n    delay(80);\n    frames{1,2,3,4};\n  end\nend\n"

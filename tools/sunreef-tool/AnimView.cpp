@@ -29,7 +29,7 @@ using namespace Lanternkit;
 namespace fs = std::filesystem;
 
 constexpr const char* kPrelude = "kiv/kivanimation.lua";
-constexpr int kMaxSteps = 160;          // recorded frame changes per animation
+constexpr int kMaxSteps = 160;           // recorded frame changes per animation
 constexpr int kMaxMilliseconds = 60000;  // simulated time per animation
 constexpr int kLabelWidth = 178;
 constexpr int kPad = 6;
@@ -49,8 +49,9 @@ struct TPlayback {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: sunreef-tool anim view FILE.xml|FILE.anm --out OUT.png [--scale S] [--columns N]\n"
-                       "  one row per animation function of the script (DoAnim only when it is the only one)\n");
+  std::fprintf(stderr,
+               "usage: sunreef-tool anim view FILE.xml|FILE.anm --out OUT.png [--scale S] [--columns N]\n"
+               "  one row per animation function of the script (DoAnim only when it is the only one)\n");
   return 2;
 }
 
@@ -123,7 +124,8 @@ TPlayback Play(const std::string& script, const std::string& name, int frameCoun
     }
     playback.loops = lua.IsYielded() && !died;
   }
-  for (size_t i = 0; i < steps.size(); ++i) steps[i].length = (i + 1 < steps.size() ? steps[i + 1].start : now) - steps[i].start;
+  for (size_t i = 0; i < steps.size(); ++i)
+    steps[i].length = (i + 1 < steps.size() ? steps[i + 1].start : now) - steps[i].start;
   if (!playback.loops) {
     playback.steps = std::move(steps);
     return playback;
@@ -196,7 +198,8 @@ TRgbaImage Resample(const TRgbaImage& in, double scale) {
   for (int y = 0; y < out.height; ++y) {
     int y0 = static_cast<int>(y / scale), y1 = std::max(y0 + 1, std::min(in.height, static_cast<int>((y + 1) / scale)));
     for (int x = 0; x < out.width; ++x) {
-      int x0 = static_cast<int>(x / scale), x1 = std::max(x0 + 1, std::min(in.width, static_cast<int>((x + 1) / scale)));
+      int x0 = static_cast<int>(x / scale),
+          x1 = std::max(x0 + 1, std::min(in.width, static_cast<int>((x + 1) / scale)));
       int sum[4] = {0, 0, 0, 0}, count = 0;
       for (int yy = y0; yy < y1 && yy < in.height; ++yy)
         for (int xx = x0; xx < x1 && xx < in.width; ++xx, ++count)
@@ -297,7 +300,8 @@ int RunAnimView(const Args& args) {
     return 1;
   }
   canvas.image.pixels.assign(static_cast<size_t>(canvas.image.width) * canvas.image.height * 4, 255);
-  const TColor ink{0x3B / 255.0f, 0x27 / 255.0f, 0x53 / 255.0f, 1}, soft{0x7A / 255.0f, 0x6A / 255.0f, 0x94 / 255.0f, 1};
+  const TColor ink{0x3B / 255.0f, 0x27 / 255.0f, 0x53 / 255.0f, 1},
+      soft{0x7A / 255.0f, 0x6A / 255.0f, 0x94 / 255.0f, 1};
   int y = 0;
   for (size_t r = 0; r < rows.size(); ++r) {
     const TPlayback& row = rows[r];
@@ -316,7 +320,8 @@ int RunAnimView(const Args& args) {
       canvas.Fill(groundX - 3, groundY, 7, 1, 0x7A6A94);
       canvas.Fill(groundX, groundY - 3, 1, 7, 0x7A6A94);
       bool mirror = f.HasTransform() && f.xform[0] < 0;
-      canvas.Blit(sheet, f.x, f.y, f.w, f.h, groundX - (mirror ? f.w - f.regX : f.regX), groundY - f.regY, mirror, f.alpha);
+      canvas.Blit(sheet, f.x, f.y, f.w, f.h, groundX - (mirror ? f.w - f.regX : f.regX), groundY - f.regY, mirror,
+                  f.alpha);
       canvas.Text(std::to_string(row.steps[i].frame + 1), cx + 4, cy + cellH - kNumberHeight, 11, soft);
     }
     y += height;

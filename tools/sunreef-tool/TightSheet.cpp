@@ -60,8 +60,10 @@ bool Skyline(const std::vector<std::pair<int, int>>& boxes, const std::vector<si
     std::sort(next.begin(), next.end(), [](const TSpan& a, const TSpan& b) { return a.x < b.x; });
     sky.clear();
     for (const TSpan& s : next) {
-      if (!sky.empty() && sky.back().y == s.y && sky.back().x + sky.back().width == s.x) sky.back().width += s.width;
-      else sky.push_back(s);
+      if (!sky.empty() && sky.back().y == s.y && sky.back().x + sky.back().width == s.x)
+        sky.back().width += s.width;
+      else
+        sky.push_back(s);
     }
   }
   return true;
@@ -88,8 +90,8 @@ bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions&
       error = "frame " + frames[i].name + " is empty";
       return false;
     }
-    auto same = std::find_if(pictures.begin(), pictures.end(),
-                             [&](const TDecodedImage* p) { return SamePicture(*p, image); });
+    auto same =
+        std::find_if(pictures.begin(), pictures.end(), [&](const TDecodedImage* p) { return SamePicture(*p, image); });
     pictureOf[i] = static_cast<size_t>(same - pictures.begin());
     if (same == pictures.end()) pictures.push_back(&image);
   }

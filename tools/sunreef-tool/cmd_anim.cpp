@@ -225,7 +225,9 @@ int RunSheet(const SunreefTool::Args& args) {
   }
   TPackedSheet packed;
   TString error;
-  if (!(skyline ? SunreefTool::PackTightSheet(frames, options, packed, error) : PackSheet(frames, options, packed, error))) {
+  bool ok = skyline ? SunreefTool::PackTightSheet(frames, options, packed, error)
+                    : PackSheet(frames, options, packed, error);
+  if (!ok) {
     std::fprintf(stderr, "anim sheet: %s\n", error.c_str());
     return 1;
   }
@@ -305,5 +307,4 @@ int RunAnim(const SunreefTool::Args& args) {
 }  // namespace
 
 SUNREEF_TOOL_COMMAND(anim, "anim", "sheet|convert|info|view ...",
-                     "pack frames into a sprite sheet with its animation; convert .xml/.anm; show one; draw a contact sheet",
-                     RunAnim);
+                     "pack frames into a sprite sheet; convert .xml/.anm; show one; draw its animations", RunAnim);

@@ -270,10 +270,13 @@ def seated_front(ctx, face="neutral", hands=None, hold=None, tilt=0.0, lean=0.0)
                 prop=False)
 
 
+LOUNGER_HIP = (-9.0, -24.0)   # the hips of a guest lying on a sun lounger; the body is centred on x = 0
+
+
 def lying(ctx, face="sleepy", hands=None, hold=None, tilt=0.0, breathe=0.0):
     """Reclined on a sun lounger, seen from the side: head to the right, feet to the left."""
     b = ctx.body
-    hip = (10.0, -24.0)
+    hip = LOUNGER_HIP
     lift = hip[1] - b.hip_y()
     recline = 62.0
     feet = {"a": (hip[0] - b.leg + 3, hip[1] - 5), "b": (hip[0] - b.leg + 6, hip[1] - 1)}
@@ -305,7 +308,7 @@ def consume(ctx):
         poses = [seated_front(ctx, face, hands={"a": (-b.hip_joint - 1, hip_y + 5), "b": h}, hold={"b": item}, tilt=t)
                  for h, face, t in steps]
         return Anim("Consume", poses, [0, 1, 2, 2, 2, 1, 0, 0], 200, True)
-    hip = (10.0, -24.0)
+    hip = LOUNGER_HIP
     steps = [((hip[0] - 2, hip[1] - 12), "happy", 0), ((hip[0] + 4, hip[1] - 26), "happy", -4),
              ((hip[0] + 6, hip[1] - 38), "sip", -12)]
     poses = [lying(ctx, face, hands={"a": (hip[0] - 4, hip[1] - 6), "b": h}, hold={"b": item}, tilt=t) for h, face, t in steps]

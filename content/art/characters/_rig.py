@@ -15,6 +15,7 @@ towards the light and laid over a darker copy) and may get a white highlight.
 
 import math
 
+from _scenery import poly_path
 from sunreef_assets.palette import darken, resolve
 from sunreef_assets.svg import num, PathBuilder
 
@@ -94,13 +95,7 @@ def ellipse_path(cx, cy, rx, ry):
     return (PathBuilder().M(cx - rx, cy).A(rx, ry, 0, 0, 1, cx + rx, cy).A(rx, ry, 0, 0, 1, cx - rx, cy).Z().d)
 
 
-def poly(points, close=True):
-    pb = PathBuilder().M(*points[0])
-    for p in points[1:]:
-        pb.L(*p)
-    if close:
-        pb.Z()
-    return pb.d
+poly = poly_path      # a polygon's path data (shared with the scenery)
 
 
 def rounded_poly(points, radius):
