@@ -7,7 +7,7 @@ what it shows, so the canvas only decides how much room a pose has.
 """
 
 import math
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass
 
 from characters import _effects as fx
 from characters._figure import Pose

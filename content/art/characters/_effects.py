@@ -3,10 +3,10 @@ boards of the activities. All in figure coordinates (origin at the feet point)."
 
 import math
 
-from sunreef_assets.palette import darken, lighten, mix, resolve
+from sunreef_assets.palette import darken, resolve
 from sunreef_assets.svg import PathBuilder, num, rounded_star
 
-from characters._rig import (Part, Canvas, render_layer, ellipse_path, rounded_poly, poly, rot, detail_path, fill_path,
+from characters._rig import (Part, Canvas, render_layer, ellipse_path, rounded_poly, poly, detail_path, fill_path,
                   fill_ellipse)
 
 
@@ -70,13 +70,6 @@ def sparkle(x, y, r, colour="sun"):
 def sweat(x, y):
     d = PathBuilder().M(x, y - 3.5).Q(x + 2.6, y + 0.5, x, y + 2.5).Q(x - 2.6, y + 0.5, x, y - 3.5).Z().d
     return fill_path(d, "pool_light") + detail_path(d, colour="pool_deep", width=1.2)
-
-
-def motion_lines(x, y, n=3, length=10, gap=5, colour="white"):
-    pb = PathBuilder()
-    for i in range(n):
-        pb.M(x, y + i * gap).L(x + length - i * 2, y + i * gap)
-    return detail_path(pb.d, colour=colour, width=2, stroke_opacity=0.8)
 
 
 # ------------------------------------------------------------------------------------ vehicles

@@ -8,10 +8,10 @@ Expressions: neutral, happy, delighted, impatient, angry, surprised, worried, bl
 focus, shout, kiss.
 """
 
-from sunreef_assets.palette import darken, mix, resolve
-from sunreef_assets.svg import num, PathBuilder
+from sunreef_assets.palette import mix
+from sunreef_assets.svg import PathBuilder
 
-from characters._rig import detail_path, fill_path, fill_ellipse, ellipse_path
+from characters._rig import detail_path, fill_path, fill_ellipse
 
 
 def _eye_open(x, y, rx, ry, look, squash=1.0):
@@ -49,17 +49,11 @@ def _eye_half(x, y, rx, ry, look):
             + detail_path(PathBuilder().M(x - rx - 1.2, top - 0.6).L(x + rx + 1.2, top - 0.6).d, width=2))
 
 
-def _brow(x, y, w, slope, colour, arch=1.0, width=2.2):
-    # slope > 0 lowers the inner end (the end towards the nose); the caller mirrors for the other side.
-    d = PathBuilder().M(x - w / 2, y - slope / 2).Q(x, y - arch - slope * 0.1, x + w / 2, y + slope / 2).d
-    return detail_path(d, colour=colour, width=width)
-
-
 def _cheeks(positions, strength=0.42):
     return "".join(fill_ellipse(x, y, 3.6, 2.3, "coral", opacity=strength) for x, y in positions)
 
 
-def _mouth(kind, x, y, scale=1.0, side=False, lips=None):
+def _mouth(kind, x, y, scale=1.0):
     s = scale
     if kind == "smile":
         return detail_path(PathBuilder().M(x - 4.5 * s, y - 1).Q(x, y + 3.2 * s, x + 4.5 * s, y - 1).d, width=2.1)
@@ -187,18 +181,14 @@ def face(expression, view, cx, cy, rx, look=(0.0, 0.0), brow_colour="ink", lashe
         out.append(_glasses(glasses, ex, ey, side))
     my = cy + 10.5
     if "moustache" in marks:
-        out.append(_mouth(mouth, mx, my + 1.5, lips=lips))
+        out.append(_mouth(mouth, mx, my + 1.5))
         out.append(_moustache(mx, my - 1.2, brow_colour, side))
-    elif "beard" in marks:
-        out.append(_mouth(mouth, mx, my, lips=lips))
     else:
-        out.append(_mouth(mouth, mx, my, lips=lips))
+        out.append(_mouth(mouth, mx, my))
     if lips and mouth in ("smile", "flat", "wavy", "frown"):
         out.append(fill_ellipse(mx, my + 0.8, 2.2, 1.1, lips, opacity=0.8))
-    if side:
-        # Nose: a small bump drawn by the head outline; a dot of shade marks its tip.
-        pass
-    else:
+    if not side:
+        # Seen from the side the head's outline draws the nose; from the front a dot of shade does.
         out.append(fill_ellipse(cx + 0.6, cy + 5.6, 1.6, 1.1, mix(skin, "trunk_dark", 0.45)))
     return "".join(out)
 

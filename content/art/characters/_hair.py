@@ -7,7 +7,7 @@ Seen from behind, the crown covers the whole head and `back` is drawn over it.
 
 import math
 
-from sunreef_assets.palette import darken, lighten, mix
+from sunreef_assets.palette import darken
 from sunreef_assets.svg import PathBuilder
 
 from characters._rig import detail_path, ellipse_path, rounded_poly

@@ -5,8 +5,7 @@ Clothes are described by a few words (top "blazer", lower "trousers", sleeves "l
 so that one character can wear club, pool and beach outfits with the same face and hair.
 """
 
-import math
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, replace
 
 from sunreef_assets.palette import darken, lighten, mix, resolve
 from sunreef_assets.svg import PathBuilder, num
@@ -15,8 +14,8 @@ from characters import _face
 from characters import _hair
 from characters import _props
 from characters._figure import Body, limb_parts
-from characters._rig import (Part, capsule, ellipse_path, rounded_poly, poly, rot, add, sub, detail_path, fill_path,
-                  fill_ellipse, LIGHT, SHADE, DETAIL)
+from characters._rig import (Part, capsule, ellipse_path, rounded_poly, poly, rot, sub, detail_path, fill_path,
+                  fill_ellipse, LIGHT, SHADE)
 
 FAR = 0.16      # far limbs seen from the side are this much darker
 

@@ -7,11 +7,10 @@ neckwear in torso coordinates (origin at the middle of the hips, the shoulders a
 
 import math
 
-from sunreef_assets.palette import darken, lighten, mix, resolve
+from sunreef_assets.palette import darken, mix, resolve
 from sunreef_assets.svg import PathBuilder, num, rounded_star
 
-from characters._rig import (Part, capsule, ellipse_path, rounded_poly, poly, rot, add, detail_path, fill_path, fill_ellipse,
-                  DETAIL)
+from characters._rig import Part, capsule, ellipse_path, rounded_poly, poly, detail_path, fill_path, fill_ellipse
 
 
 # ------------------------------------------------------------------------------------ small pieces

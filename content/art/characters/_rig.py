@@ -41,14 +41,6 @@ def sub(p, q):
     return p[0] - q[0], p[1] - q[1]
 
 
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
-def lerp2(p, q, t):
-    return lerp(p[0], q[0], t), lerp(p[1], q[1], t)
-
-
 def angle_down(p, q):
     """Rotation (degrees) that turns the local +y axis to point from p to q."""
     return math.degrees(math.atan2(q[1] - p[1], q[0] - p[0])) - 90.0
@@ -228,8 +220,3 @@ def fill_ellipse(cx, cy, rx, ry, colour, opacity=None, stroke=None, width=DETAIL
     op = f' fill-opacity="{num(opacity)}"' if opacity is not None else ""
     st = (f' stroke="{resolve(stroke)}" stroke-width="{num(width)}"' if stroke else "")
     return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{resolve(colour)}"{op}{st}/>'
-
-
-def group(items, transform=None):
-    t = f' transform="{transform}"' if transform else ""
-    return f"<g{t}>" + "".join(i for i in items if i) + "</g>"
