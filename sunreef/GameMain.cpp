@@ -1,6 +1,7 @@
 // Start-up in its fixed order, the event loop and the orderly shutdown.
 #include "sunreef/GameMain.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "sunreef/GameTypes.h"
 #include "sunreef/ProfileManager.h"
 #include "sunreef/SunreefGame.h"
+#include "sunreef/runner/LevelRunner.h"
 
 namespace KIV::Sunreef {
 
@@ -111,6 +113,19 @@ int GameMain(TEngineContext& context, const std::string&) {
   RegisterScreenStates(*game);
   game->SetDefaultTransition("TransitionFade", {}, nullptr, 0.25f);
   RegisterGameDisplayTypes(*game);
+  // The headless runner starts its level instead of the main menu.
+  std::unique_ptr<LevelRunner> runner;
+  if (CurrentRunnerOptions().Active()) {
+    runner = std::make_unique<LevelRunner>(context, CurrentRunnerOptions());
+    std::string error;
+    if (script && !runner->Prepare(*profile, *script, error)) {
+      std::fprintf(stderr, "sunreef: %s\n", error.c_str());
+      runner.reset();
+      game.reset();
+      profile.reset();
+      return 2;
+    }
+  }
   // 14. What the main script may use.
   if (script) {
     script->RegisterFunction("FileExists", [](Lanternkit::TString path) -> bool { return Lanternkit::FileExists(path); });
@@ -126,6 +141,7 @@ int GameMain(TEngineContext& context, const std::string&) {
   RunEventLoop(context, manager, *game, *profile, watch);
 
   // Shutdown: the screens, the shared states, the profile, the game.
+  runner.reset();
   game->PopAllScreens();
   KIV::Core::StateRegistry::Clear();
   game->Shutdown();

@@ -8,6 +8,13 @@
 #include "sunreef/states/ScreenFunctions.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
+#include "sunreef/hud/GameClock.h"
+#include "sunreef/hud/SRGoalBar.h"
+#include "sunreef/hud/SRGoalLine.h"
+#include "sunreef/hud/SRHUD.h"
+#include "sunreef/hud/SRPanicCooldownNotice.h"
+#include "sunreef/hud/SRUpgradeHUD.h"
+#include "sunreef/states/StateCoreLevel.h"
 
 namespace KIV::Sunreef {
 
@@ -17,7 +24,7 @@ const NamedStateType kScreenStateTypes[kScreenStateTypeCount] = {
     {"StateLoading", nullptr},
     {"StateLevelSelector", nullptr},
     {"StateMinigameMessage", nullptr},
-    {"StateCoreLevel", nullptr},
+    {"StateCoreLevel", &KIV::Core::CreateStateOf<States::StateCoreLevel>},
     {"StateComic", nullptr},
     {"StateMessage", nullptr},
     {"StateCredits", &KIV::Core::CreateStateOf<States::StateCredits>},
@@ -31,17 +38,17 @@ const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
     // CustomTextField
     {"CustomTextField", &KIV::Core::CreateDisplayObjectOf<KIV::Core::CustomTextField>},
     // SRUpgradeHUD
-    {"SRUpgradeHUD", nullptr},
+    {"SRUpgradeHUD", &KIV::Core::CreateDisplayObjectOf<SRUpgradeHUD>},
     // SRHUD
-    {"SRHUD", nullptr},
+    {"SRHUD", &KIV::Core::CreateDisplayObjectOf<SRHUD>},
     // GameClock
-    {"GameClock", nullptr},
+    {"GameClock", &KIV::Core::CreateDisplayObjectOf<GameClock>},
     // GameCountDownClock
-    {"GameCountDownClock", nullptr},
+    {"GameCountDownClock", &KIV::Core::CreateDisplayObjectOf<GameCountDownClock>},
     // SRGoalLine
-    {"GoalLine", nullptr},
+    {"GoalLine", &KIV::Core::CreateDisplayObjectOf<SRGoalLine>},
     // SRGoalBar
-    {"GoalBar", nullptr},
+    {"GoalBar", &KIV::Core::CreateDisplayObjectOf<SRGoalBar>},
     // SRCustomerCounter
     {"CustomerCounter", nullptr},
     // SRMessageBox
@@ -93,9 +100,9 @@ const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
     {"ClubDrums", nullptr},
     {"ClubCymbals", nullptr},
     // SRPanicCooldownNotice
-    {"PoolDrumNotice", nullptr},
-    {"BeachDrumNotice", nullptr},
-    {"ClubDrumNotice", nullptr},
+    {"PoolDrumNotice", &KIV::Core::CreateDisplayObjectOf<SRPanicCooldownNotice>},
+    {"BeachDrumNotice", &KIV::Core::CreateDisplayObjectOf<SRPanicCooldownNotice>},
+    {"ClubDrumNotice", &KIV::Core::CreateDisplayObjectOf<SRPanicCooldownNotice>},
     // SRStationCooking
     {"PoolCookingStation", nullptr},
     {"BeachCookingStation", nullptr},

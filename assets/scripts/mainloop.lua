@@ -5,9 +5,16 @@ return function()
   MakeDialog{
     WndGame{ name = "mainwindow", x = 0, y = 0, w = 800, h = 600 },
   }
-  SwapToState({'scripts/states/mainmenu.lua'})
+  if gRunnerLevel ~= nil then
+    -- A headless run of one level (sunreef --level): straight to it.
+    SwapToState({gRunnerLevel})
+  else
+    SwapToState({'scripts/states/mainmenu.lua'})
+  end
   -- The first start asks for a name; a damaged preferences file is told about on top of that.
-  if GetNumUsers() == 0 then
+  if gRunnerLevel ~= nil then
+    -- nothing in front of the level
+  elseif GetNumUsers() == 0 then
     PushState({'scripts/states/stateplayername.lua', first = true})
   elseif GetCurrentUser() < 0 then
     PushState({'scripts/states/stateplayers.lua'})

@@ -45,6 +45,14 @@ class TPlatform {
   virtual void SetClipboardText(const std::string& text) { (void)text; }
   virtual std::string ClipboardText() { return {}; }
   virtual void PostQuit() = 0;
+  // Input produced by the program itself (an automatic player), in the words of the --input files
+  // ("click 400 300"), delivered as if the user had done it in that frame. False where the
+  // platform takes none, or for a line it cannot understand.
+  virtual bool AddInput(long frame, const std::string& line) {
+    (void)frame;
+    (void)line;
+    return false;
+  }
 };
 
 }  // namespace Lanternkit

@@ -52,6 +52,9 @@ class TRenderer {
   // Frames per second over the last 15 frames (0 until measured; never divides by zero).
   float FrameRate() const { return frameRate_; }
   long FrameCount() const { return frameCount_; }
+  // With drawing off, frames still begin, end and count, but the windows draw nothing.
+  void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+  bool IsDrawingEnabled() const { return drawingEnabled_; }
 
   // The overlay text ("Lanternkit Version ...") is drawn by a hook that the text service installs.
   void SetStatisticsOverlay(bool on) { overlay_ = on; }
@@ -84,6 +87,7 @@ class TRenderer {
   bool overlay_ = false;
   std::function<void(TRenderer&, const std::string&)> overlayDrawer_;
   std::function<void(TRenderer&)> beforePresent_;
+  bool drawingEnabled_ = true;
 };
 
 }  // namespace Lanternkit

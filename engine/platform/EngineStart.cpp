@@ -74,11 +74,12 @@ unsigned SeedFromClock() {
 int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   std::string error;
   if (!gOptions.Parse(args, error)) {
-    std::fprintf(stderr, "sunreef: %s\n%s", error.c_str(), TRunOptions::Usage());
+    std::fprintf(stderr, "sunreef: %s\n%s%s", error.c_str(), TRunOptions::Usage(), TRunOptions::GameUsage());
     return 2;
   }
   if (gOptions.help) {
     std::fputs(TRunOptions::Usage(), stdout);
+    std::fputs(TRunOptions::GameUsage(), stdout);
     return 0;
   }
   if (gOptions.headless) {
@@ -161,12 +162,15 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   platformOptions.title = gameName;
   platformOptions.headless = gOptions.headless;
   platformOptions.fixedStepMs = gOptions.fixedStepMs;
+  platformOptions.noRender = gOptions.noRender;
   platformOptions.vsync = GetSetting("vsync", "1") != "0";
   auto platform = TSdlPlatform::Create(platformOptions);
   TSdlPlatform* sdl = platform.get();
   auto renderer = std::make_unique<TRenderer>(platform->RenderDevice());
   TRenderer* rendererPtr = renderer.get();
   sdl->Translator().SetUnicode(GetSetting("utf8mode", "") == "1");
+  renderer->SetDrawingEnabled(!gOptions.noRender);
+  sdl->SetFrameSource([rendererPtr] { return rendererPtr->FrameCount(); });
   sdl->SetOverlayToggle([rendererPtr] { rendererPtr->SetStatisticsOverlay(!rendererPtr->StatisticsOverlay()); });
   if (!gOptions.inputFile.empty()) {
     TScriptedInput input;
@@ -175,6 +179,10 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
       return 2;
     }
     sdl->SetScriptedInput(std::move(input), [rendererPtr] { return rendererPtr->FrameCount(); });
+  }
+  if (!gOptions.recordFile.empty() && !sdl->StartRecording(gOptions.recordFile)) {
+    std::fprintf(stderr, "sunreef: --record %s: cannot write the file\n", gOptions.recordFile.c_str());
+    return 2;
   }
   TSettings::Instance().Observe("fps", [rendererPtr](const TString& v) { rendererPtr->SetStatisticsOverlay(TextToInt(v.c_str()) != 0); });
   TSettings::Instance().Observe("viewportscale", [&context](const TString& v) { context.SetViewportScale(static_cast<float>(std::atof(v.c_str()))); });

@@ -14,10 +14,19 @@ const char* TRunOptions::Usage() {
          "  --user-dir DIR      keep saves and the log in DIR instead of the per-user data folder\n"
          "  --screenshot FILE   save the last frame as a PNG image\n"
          "  --input FILE        replay timed input events from FILE\n"
+         "  --record FILE       write the run's input to FILE (for --input to replay)\n"
+         "  --no-render         draw nothing: no window, no graphics driver (with --headless)\n"
          "  --strict            exit with status 3 when any script error was logged\n"
          "  --multiple          allow more than one running game\n"
          "  --help              this text\n";
 }
+
+namespace {
+const char* gGameUsage = "";
+}
+
+void TRunOptions::SetGameUsage(const char* usage) { gGameUsage = usage ? usage : ""; }
+const char* TRunOptions::GameUsage() { return gGameUsage; }
 
 static bool ToLong(const std::string& text, long& value) {
   if (text.empty()) return false;
@@ -54,6 +63,7 @@ bool TRunOptions::Parse(const std::vector<std::string>& args, std::string& error
     if (arg == "--help" || arg == "-h") help = true;
     else if (arg == "--headless") headless = true;
     else if (arg == "--strict") strict = true;
+    else if (arg == "--no-render") noRender = true;
     else if (arg == "--multiple") multiple = true;
     else if (arg == "--stringtest") stringTest = true;
     else if (arg == "--frames") {
@@ -71,6 +81,8 @@ bool TRunOptions::Parse(const std::vector<std::string>& args, std::string& error
       if (!value(screenshot)) return false;
     } else if (arg == "--input") {
       if (!value(inputFile)) return false;
+    } else if (arg == "--record") {
+      if (!value(recordFile)) return false;
     } else if (arg.rfind("-wd=", 0) == 0) {
       workingDir = arg.substr(4);
       if (workingDir.size() >= 2 && workingDir.front() == '"' && workingDir.back() == '"')

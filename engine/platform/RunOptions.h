@@ -18,6 +18,8 @@ struct TRunOptions {
   std::string userDir;    // redirects the user and common folders
   std::string screenshot; // PNG of the last frame
   std::string inputFile;  // scripted input
+  std::string recordFile; // the run's input, written for --input to replay
+  bool noRender = false;  // draw nothing (the memory-only device): as fast as the game runs
   bool strict = false;    // exit status 3 when a script error was logged
   bool multiple = false;  // skip the single-instance lock
   bool stringTest = false;
@@ -27,6 +29,9 @@ struct TRunOptions {
   // False with a message when an argument is malformed or unknown.
   bool Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  // The program's own options, listed after the engine's by --help.
+  static void SetGameUsage(const char* usage);
+  static const char* GameUsage();
 };
 
 }  // namespace Lanternkit

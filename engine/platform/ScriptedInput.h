@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -27,18 +28,28 @@ class TScriptedInput {
   bool Parse(const std::string& text, std::string& error);
   bool Load(const std::string& path, std::string& error);
 
+  // One more line ("click 400 300", without the frame) for the given frame; false when it cannot
+  // be understood. Lines added for earlier frames than those already waiting keep their order.
+  bool Add(long frame, const std::string& line, std::string& error);
+
   // Events due at or before the frame, in file order; each is handed out once.
   void TakeDue(long frame, std::vector<SDL_Event>& out);
   bool Empty() const { return next_ >= events_.size(); }
   size_t Count() const { return events_.size(); }
+  // Every line handed out from now on is written to `out` ("FRAME COMMAND ARGS", the frame it was
+  // handed out in), so that --input replays it; null stops recording.
+  void SetRecorder(std::ostream* out) { recorder_ = out; }
 
  private:
   struct Timed {
     long frame;
     SDL_Event event;
+    std::string line;  // the command text on the first event of its line, empty on the others
   };
+  bool ParseLine(long frame, const std::string& line, std::vector<Timed>& out, std::string& error);
   std::vector<Timed> events_;
   size_t next_ = 0;
+  std::ostream* recorder_ = nullptr;
 };
 
 }  // namespace Lanternkit

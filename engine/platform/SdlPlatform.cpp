@@ -11,14 +11,16 @@ namespace Lanternkit {
 std::unique_ptr<TSdlPlatform> TSdlPlatform::Create(const TSdlPlatformOptions& options) {
   std::unique_ptr<TSdlPlatform> platform(new TSdlPlatform());
   platform->options_ = options;
-  if (options.headless) {
+  if (options.headless || options.noRender) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (options.noRender) {
+    // Nothing is drawn, so no window and no graphics driver: scripted input needs no video either.
+  } else if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogPrintf("Video: SDL could not start (%s); running without a display", SDL_GetError());
   } else {
     platform->videoInitialised_ = true;
@@ -53,6 +55,27 @@ void TSdlPlatform::SetScriptedInput(TScriptedInput input, std::function<long()> 
   scripted_ = std::move(input);
   hasScripted_ = true;
   frameSource_ = std::move(frameSource);
+}
+
+bool TSdlPlatform::AddInput(long frame, const std::string& line) {
+  std::string error;
+  if (!scripted_.Add(frame, line, error)) {
+    LogPrintf("Input: '%s' cannot be used (%s)", line.c_str(), error.c_str());
+    return false;
+  }
+  hasScripted_ = true;
+  return true;
+}
+
+bool TSdlPlatform::StartRecording(const std::string& path) {
+  recording_ = std::make_unique<std::ofstream>(path, std::ios::trunc);
+  if (!*recording_) {
+    recording_.reset();
+    return false;
+  }
+  *recording_ << "# input of a recorded run: --input replays it\n";
+  scripted_.SetRecorder(recording_.get());
+  return true;
 }
 
 void TSdlPlatform::Handle(const SDL_Event& event) {

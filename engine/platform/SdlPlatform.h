@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ struct TSdlPlatformOptions {
   bool headless = false;
   bool vsync = true;
   int fixedStepMs = 0;  // > 0: the engine time is virtual and advances this much per idle pass
+  bool noRender = false;  // no window at all: the memory-only device
 };
 
 class TSdlPlatform : public TPlatform {
@@ -35,6 +37,11 @@ class TSdlPlatform : public TPlatform {
   ~TSdlPlatform() override;
 
   bool PollEvent(TEvent& event, int waitMs) override;
+  bool AddInput(long frame, const std::string& line) override;
+  // Where the frame number of scripted and added input comes from.
+  void SetFrameSource(std::function<long()> frameSource) { frameSource_ = std::move(frameSource); }
+  // Writes every scripted or added input line handed out to the file (for --input to replay).
+  bool StartRecording(const std::string& path);
   void WaitForInput(int waitMs) override;
   void OnIdle() override;
   TPlatformFlags& Flags() override { return flags_; }
@@ -80,6 +87,7 @@ class TSdlPlatform : public TPlatform {
   bool busy_ = false;
   bool fullScreen_ = false;
   bool videoInitialised_ = false;
+  std::unique_ptr<std::ofstream> recording_;
 };
 
 }  // namespace Lanternkit

@@ -51,6 +51,12 @@ void TWindowManager::Redraw() {
   lastRedraw_ = now;
   hasRedrawn_ = true;
   redrawNeeded_ = false;
+  if (!renderer->IsDrawingEnabled()) {
+    renderer->EndDraw(true);
+    ++redrawCount_;
+    drawing_ = false;
+    return;
+  }
   renderer->Begin2d();
   renderer->SetTransform(TMatrix2D::Identity());
   renderer->SetBlendMode(kBlendNormal);

@@ -63,7 +63,7 @@ TMCharacter::TMCharacter() {
   AddChild(itemContainer_, false);
 }
 
-TMCharacter::~TMCharacter() { machine_.ClearStates(); }
+TMCharacter::~TMCharacter() { machine_.DropStates(); }
 
 void TMCharacter::Init(const Lanternkit::TWindowStyle& style) {
   DisplayObjectContainer::Init(style);

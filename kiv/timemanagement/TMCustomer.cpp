@@ -36,7 +36,7 @@ void WarnOnce(const std::string& text) {
 TMCustomer::TMCustomer() = default;
 
 TMCustomer::~TMCustomer() {
-  machine_.ClearStates();
+  machine_.DropStates();
   if (HoveredGuest().Refers(this)) HoveredGuest().Reset();
   if (level_) level_->UnregisterCustomer(GetId());
 }

@@ -16,7 +16,7 @@ namespace KIV::TimeManagement {
 TMEmployee::TMEmployee() = default;
 
 TMEmployee::~TMEmployee() {
-  machine_.ClearStates();
+  machine_.DropStates();
   if (level_) level_->UnregisterEmployee(this);
 }
 

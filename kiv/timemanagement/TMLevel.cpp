@@ -27,7 +27,7 @@ TMLevel::TMLevel() : customerFactory_(std::make_unique<TMCustomerFactory>(*this)
 }
 
 TMLevel::~TMLevel() {
-  levelMachine_.ClearStates();
+  levelMachine_.DropStates();
   // The display tree goes first (its stations and staff unregister themselves), then the rest.
   GetStage().DeleteAllChildren();
   customerFactory_.reset();

@@ -39,7 +39,7 @@ void EraseId(std::vector<Core::Object::Id>& ids, Core::Object::Id id) {
 TMStation::TMStation() = default;
 
 TMStation::~TMStation() {
-  machine_.ClearStates();
+  machine_.DropStates();
   if (HoveredStation().Refers(this)) HoveredStation().Reset();
   if (level_) level_->UnregisterStation(this);
 }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kLevelFunctions[] = {"OpenObjectivesDialog", "OnObjectivesButtonOk", "RestartLevel",
                                            "ClearLevel",           "SendGameMessage",      "HideEventAnimation",
-                                           "CompleteAllObjectives", "EndLevel"};
+                                           "CompleteAllObjectives", "EndLevel",     "GetGoalCount",
+                                           "ContinueAfterResults"};
 // Names other screens may have left behind for a level.
 constexpr const char* kClearedOnExit[] = {"StartEvent", "Restart"};
 
@@ -37,6 +38,10 @@ void StateCoreLevel::RegisterScriptFunctions() {
   script->RegisterFunction("OnObjectivesButtonOk", [level]() {
     if (StateCoreLevel* l = level()) l->Send(0, 0, l->GetId(), MSG_RESULTS_CONFIRMED);
   });
+  // The results screen's "go on": the mini-game after every fifth level, else the map.
+  script->RegisterFunction("ContinueAfterResults", [level]() {
+    if (StateCoreLevel* l = level()) l->Send(0, 0, l->GetId(), MSG_CONTINUE_AFTER_RESULTS);
+  });
   script->RegisterFunction("RestartLevel", [level]() {
     if (StateCoreLevel* l = level()) l->Restart();
   });
@@ -57,6 +62,11 @@ void StateCoreLevel::RegisterScriptFunctions() {
     if (!l) return;
     for (auto& goal : l->GetGoals()) goal.progress = goal.quantity;
     l->Send(0, l->GetId(), l->GetId(), TimeManagement::MSG_GOAL_PROGRESS);
+  });
+  // How many objectives the level has (the objectives screen shows one line each).
+  script->RegisterFunction("GetGoalCount", [level]() -> double {
+    StateCoreLevel* l = level();
+    return l ? static_cast<double>(l->GetGoals().size()) : 0;
   });
   script->RegisterFunction("EndLevel", [level](bool won) {
     StateCoreLevel* l = level();

@@ -27,6 +27,7 @@
 #include "sunreef/hud/SRMiniMessage.h"
 #include "sunreef/hud/SRUpgradeHUD.h"
 #include "sunreef/level/Effects.h"
+#include "sunreef/level/LevelObserver.h"
 #include "sunreef/level/LevelScoring.h"
 #include "sunreef/states/CoreLevelStates.h"
 
@@ -66,7 +67,9 @@ const char* StateCoreLevel::AreaFolder(int area) {
 }
 
 StateCoreLevel::StateCoreLevel() = default;
-StateCoreLevel::~StateCoreLevel() = default;
+// The level's states leave while the level is still whole: their exits stop the guests' factory and
+// hide the HUD parts they showed.
+StateCoreLevel::~StateCoreLevel() { GetLevelMachine().ClearStates(); }
 
 // --- loading ---
 
@@ -131,6 +134,7 @@ void StateCoreLevel::Enter(Object* owner) {
   SRLevel::Enter(owner);
   RegisterScriptFunctions();
   if (SunreefGame* game = SunreefGame::Current()) game->SetCurrentLevel(this);
+  if (LevelObserver* observer = LevelObserver::Current()) observer->OnLevelStarted(*this);
   GetLevelMachine().ChangeState(Core::StateRegistry::Shared<StateCoreLevelInit>());
 }
 
@@ -259,6 +263,7 @@ bool StateCoreLevel::HandleScoring(const Core::Telegram& t, bool decide) {
       return true;
     }
     case MSG_GUEST_APPEARED:
+      ++guestsArrived_;
       if (auto* guest = Object::FindAs<TM::TMCustomer>(t.sender)) {
         guest->SetPanicEffect(GetPanicMoney() != 0);
         if (GetPanicPatienceBonus() != 0) guest->SetPatienceTimeMultiplier(GetPanicPatienceBonus());
@@ -285,6 +290,7 @@ bool StateCoreLevel::HandleScoring(const Core::Telegram& t, bool decide) {
     }
     case TM::MSG_GUEST_LOST:
     case TM::MSG_ITEMS_THROWN_AWAY: {
+      if (t.message == TM::MSG_GUEST_LOST) ++guestsLost_;
       int amount = static_cast<int>(t.payload.AsInteger());
       if (amount <= 0) return true;
       SubtractMoney(amount);
@@ -341,6 +347,8 @@ std::string StateCoreLevel::ResultsString(bool showResults) const {
 }
 
 void StateCoreLevel::OpenObjectivesDialog(bool showResults) {
+  if (showResults)
+    if (LevelObserver* observer = LevelObserver::Current()) observer->OnResultsShown(*this);
   if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kObjectivesScreen, ResultsString(showResults));
 }
 
@@ -411,6 +419,8 @@ void StateCoreLevel::ShowUpgradeHud(bool shown) {
   Core::DisplayObjectContainer* parent = layer && layer->AsContainer() ? layer->AsContainer() : &GetStage();
   game->BuildDisplayInto(*parent, *table);
   upgradeHud_ = FindOfType<SRUpgradeHUD>(*parent);
+  if (Core::DisplayObject* button = parent->FindChildByName("continueButton"))
+    GetStage().SetDefaultButton(button->AsInteractive());
   if (SRUpgradeHUD* upgrade = upgradeHud_.Get()) upgrade->SetPoints(hud_ ? hud_->GetPoints() : 0);
   Object::Id self = GetId();
   script->RegisterFunction("ContinuePlaying", [self]() {
@@ -422,6 +432,8 @@ void StateCoreLevel::ShowUpgradeHud(bool shown) {
 }
 
 void StateCoreLevel::Win() {
+  if (ended_) return;
+  ended_ = true;
   for (TM::TMGoal& goal : GetGoals()) {
     if (goal.type != TM::TMGoal::kTypeParTime) continue;
     int elapsed = GetElapsedPlayTime();
@@ -436,6 +448,8 @@ void StateCoreLevel::Win() {
 }
 
 void StateCoreLevel::Lose() {
+  if (ended_) return;
+  ended_ = true;
   if (SRHUD* hud = hud_.Get())
     if (GameClock* clock = hud->GetClock()) clock->Stop();
   PlayLevelSound(kLoseSound);
@@ -472,6 +486,8 @@ void StateCoreLevel::LeaveAfterResults(bool goOn) {
     }
     return;
   }
+  // Going on after a won level keeps its progress too, as confirming the results does.
+  if (Scoring::IsWon(outcome_)) StoreProgress();
   ClearLevel();
   if ((GetLevelIndex() + 1) % ProgressRecord::kLevelsPerArea == 0 && !miniGamePath_.empty())
     game->ScriptSwapToState(miniGamePath_, "");

@@ -87,6 +87,8 @@ class StateCoreLevel : public SRLevel {
   int GetParTime() const { return parTime_; }
   int GetTargetStars() const { return targetStars_; }
   int GetServedGuests() const { return servedGuests_; }
+  int GetGuestsArrived() const { return guestsArrived_; }
+  int GetGuestsLost() const { return guestsLost_; }
   int GetMoneyEarned() const;
   int GetElapsedPlayTime() const;
   std::string ResultsString(bool showResults) const;
@@ -134,6 +136,8 @@ class StateCoreLevel : public SRLevel {
   std::vector<DropLevel> dropLevels_;
   int outcome_ = 4;
   int servedGuests_ = 0;
+  int guestsArrived_ = 0;
+  int guestsLost_ = 0;
   int pointsBefore_ = 0;
   bool setupPending_ = false;
   bool ended_ = false;

@@ -72,6 +72,12 @@ void StateMachine::PopState() {
 
 void StateMachine::ClearStates() { UnwindTo(0, State::kReasonPopped); }
 
+void StateMachine::DropStates() {
+  // Moved out first, so a state's destructor that reaches back into the machine sees it empty.
+  std::vector<Entry> dropped;
+  dropped.swap(stack_);
+}
+
 void StateMachine::Update() {
   if (stack_.empty()) return;
   StatePtr current = stack_.back().state;

@@ -33,6 +33,10 @@ class StateMachine {
   void PopState();
   // Leaves every state, top first.
   void ClearStates();
+  // Lets go of every state without calling its Exit. For an owner's base-class destructor: the
+  // derived part of the owner is already gone, so no state may be shown it any more. A class whose
+  // states' exits matter clears them in its own destructor first.
+  void DropStates();
 
   // Runs the current state's Execute.
   void Update();
