@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
-#include "engine/text/GlyphCache.h"
 #include "engine/text/TextGraphic.h"
 
 using namespace Lanternkit;
@@ -26,7 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   text.SetReplaceMode();
   text.Draw({0, 0}, 1000, 0.75f, 0, 1, &target);
   TSettings::Instance().ClearForTests();
-  // Nothing of this input stays allocated (libFuzzer checks for leaks after inputs that leave memory).
-  TGlyphCache::Instance().Clear();
   return 0;
 }
