@@ -4,10 +4,12 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 120
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-asan test-tsan bench assets showcase screenshots clean
+.PHONY: all setup configure build run test test-asan test-tsan fuzz bench assets showcase screenshots clean
 
 all: build
 
@@ -40,6 +42,12 @@ test-tsan: setup
 	@cmake --build $(TSAN_DIR) -j $(JOBS) --target test_sound
 	@cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -R '^test_sound$$'
 
+# Every fuzz harness built with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
+# $(FUZZ_DIR) and run FUZZ_SECONDS each, two at a time; inputs that add coverage are merged into the seed
+# corpora, and a table of runs, coverage and crashes is printed. FUZZ_HARNESSES picks some by name.
+fuzz:
+	@scripts/run-fuzzers --build $(FUZZ_DIR) --seconds $(FUZZ_SECONDS) $(FUZZ_HARNESSES)
+
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)
 
@@ -58,4 +66,4 @@ assets: build
 	@tools/assets/build-assets --tool $(BUILD_DIR)/sunreef-tool
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

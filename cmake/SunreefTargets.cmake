@@ -61,11 +61,12 @@ function(sunreef_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
 endfunction()
 
-# sunreef_fuzzer(NAME SOURCE LINKS libs... CORPUS dir):
+# sunreef_fuzzer(NAME SOURCE LINKS libs... CORPUS dir [DICT file]):
 #   always builds NAME_regress, a plain driver that feeds every file of CORPUS to the harness (a ctest);
-#   with SUNREEF_FUZZ also builds NAME, a libFuzzer binary of the same harness.
+#   with SUNREEF_FUZZ also builds NAME, a libFuzzer binary of the same harness, and lists it with its
+#   program, corpus and dictionary in fuzzers.txt of the build folder (read by scripts/run-fuzzers).
 function(sunreef_fuzzer name)
-  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS;DICT" "LINKS" ${ARGN})
   add_executable(${name}_regress ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/tests/support/FuzzRegressionMain.cpp
                  ${SUNREEF_SANITIZER_SOURCES})
   target_link_libraries(${name}_regress PRIVATE ${ARG_LINKS} ${CMAKE_DL_LIBS})
@@ -80,5 +81,7 @@ function(sunreef_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+    file(APPEND ${PROJECT_BINARY_DIR}/fuzzers.txt
+         "${name}\t${CMAKE_CURRENT_BINARY_DIR}/${name}\t${ARG_CORPUS}\t${ARG_DICT}\n")
   endif()
 endfunction()

@@ -71,7 +71,9 @@ bool TNullRenderDevice::ReadPixels(const TIntRect& rect, void* rgba, int pitch) 
   std::vector<uint8_t>* source = target_ ? PixelsOf(*target_) : nullptr;
   int sourceWidth = target_ ? target_->Width() : width_;
   int sourceHeight = target_ ? target_->Height() : height_;
-  if (rect.x < 0 || rect.y < 0 || rect.x + rect.w > sourceWidth || rect.y + rect.h > sourceHeight) return false;
+  if (rect.x < 0 || rect.y < 0 || rect.w < 0 || rect.h < 0 || rect.x + rect.w > sourceWidth ||
+      rect.y + rect.h > sourceHeight)
+    return false;
   for (int row = 0; row < rect.h; ++row) {
     uint8_t* line = out + static_cast<size_t>(row) * pitch;
     if (source) {

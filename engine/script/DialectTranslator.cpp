@@ -93,6 +93,23 @@ bool ParseNumber(std::string_view text, double& value) {
   return *end == '\0';
 }
 
+// The line ends in `span`, each run of them followed by a space, for a replacement of text that spans
+// lines: the runs keep their characters (Lua counts CR LF and LF CR as one line end, CR and LF alone as
+// one each), and the spaces keep runs apart from each other and from what follows.
+std::string LineEndsOf(std::string_view span) {
+  std::string out;
+  for (size_t i = 0; i < span.size();) {
+    size_t run = span.find_first_of("\r\n", i);
+    if (run == std::string_view::npos) break;
+    size_t after = span.find_first_not_of("\r\n", run);
+    if (after == std::string_view::npos) after = span.size();
+    out.append(span.substr(run, after - run));
+    out += ' ';
+    i = after;
+  }
+  return out;
+}
+
 }  // namespace
 
 // An edit of the source: an insertion (end == offset) or a replacement of [offset, end).
@@ -769,8 +786,11 @@ void TDialectTranslator::Parser::ResolveJump(const Jump& jump, Loop& target, std
     if (loop.wrapped) exits.push_back({loop.closeStart});
     if (!isTarget || !jump.isContinue) exits.push_back({loop.loopEnd});
   }
+  // `break N` may have its number on a later line: the statement keeps its line ends.
+  TToken statement{TTok::Break, jump.start, jump.end, 0};
+  std::string lineEnds = LineEndsOf(source_.substr(jump.start, jump.end - jump.start));
   if (exits.size() <= 1) {
-    if (!jump.plain) Replace({TTok::Break, jump.start, jump.end, 0}, " break ");
+    if (!jump.plain) Replace(statement, " break " + lineEnds);
     return;
   }
   std::string flag = FlagName(target, jump.isContinue);
@@ -779,7 +799,7 @@ void TDialectTranslator::Parser::ResolveJump(const Jump& jump, Loop& target, std
     declared = true;
     bodyLocals += (bodyLocals.empty() ? " local " : ", ") + flag;
   }
-  Replace({TTok::Break, jump.start, jump.end, 0}, " " + flag + " = true break ");
+  Replace(statement, " " + flag + " = true break " + lineEnds);
   for (size_t i = 0; i + 1 < exits.size(); ++i) AddCheck(exits[i].after, flag);
 }
 

@@ -74,10 +74,12 @@ bool Prepare(TLoadSlot& slot, const char* data, size_t size, const char* chunkNa
   return true;
 }
 
-// Reads a script file into slot.source (text mode, shebang line and UTF-8 byte-order mark removed).
+// Reads a script file into slot.source (shebang line and UTF-8 byte-order mark removed). The bytes are
+// read as they stand: Lua's lexer takes CR, LF, CR LF and LF CR each as one line end, and text mode
+// would drop lone carriage returns, joining lines.
 bool ReadSource(TLoadSlot& slot, const std::string& name, TPathTrust trust) {
   slot.chunkName = "@" + name;
-  TFilePtr file = OpenFilePtr(name, kFileReadText, trust);
+  TFilePtr file = OpenFilePtr(name, kFileReadBinary, trust);
   if (!file) {
     slot.message = "cannot open " + name;
     return false;
@@ -99,10 +101,11 @@ bool ReadSource(TLoadSlot& slot, const std::string& name, TPathTrust trust) {
     if (n <= 0) break;
     got += n;
   }
-  slot.source.resize(static_cast<size_t>(got));  // text mode drops carriage returns
+  slot.source.resize(static_cast<size_t>(got));
   if (StartsWith(slot.source, "\xEF\xBB\xBF")) slot.source.erase(0, 3);
   if (!slot.source.empty() && slot.source[0] == '#') {
-    size_t end = slot.source.find('\n');
+    // The line end stays, so that line numbers do not move.
+    size_t end = slot.source.find_first_of("\r\n");
     slot.source.erase(0, end == std::string::npos ? slot.source.size() : end);
   }
   return true;

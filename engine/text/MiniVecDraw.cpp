@@ -63,8 +63,9 @@ void TLfMiniVecDraw::AddSpan(int row, int q0, int q1, int paint) {
   q0 = std::max(q0, area_.x * 4);
   q1 = std::min(q1, (area_.x + area_.w) * 4);
   if (q0 >= q1) return;
-  uint8_t* line = coverage_[paint].data() + static_cast<size_t>(row) * area_.w - area_.x;
-  int p0 = q0 >> 2, p1 = (q1 - 1) >> 2;
+  // Cells relative to the area's left edge (q0 >= area_.x * 4, so p0 >= 0).
+  uint8_t* line = coverage_[paint].data() + static_cast<size_t>(row) * area_.w;
+  int p0 = (q0 >> 2) - area_.x, p1 = ((q1 - 1) >> 2) - area_.x;
   if (p0 == p1) {
     line[p0] = static_cast<uint8_t>(line[p0] + (q1 - q0));
     return;

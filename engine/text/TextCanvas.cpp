@@ -36,24 +36,25 @@ void TTextCanvas::Composite(const TIntRect& d, const uint8_t* fillCoverage, cons
                             const TColor& fill, const TColor& outline) {
   int x0 = std::max(d.x, area_.x), x1 = std::min(d.x + d.w, area_.x + area_.w);
   int y0 = std::max(d.y, area_.y), y1 = std::min(d.y + d.h, area_.y + area_.h);
+  if (x0 >= x1) return;
   constexpr float kSixteenth = 1.0f / TLfMiniVecDraw::kFullCoverage;
+  // Rows start at x0, which lies inside both rectangles: every offset below is non-negative.
   for (int y = y0; y < y1; ++y) {
-    size_t source = static_cast<size_t>(y - d.y) * d.w - d.x;
-    uint8_t* out = pixels_.data() + (static_cast<size_t>(y - area_.y) * area_.w - area_.x) * 4;
-    for (int x = x0; x < x1; ++x) {
-      int cf = fillCoverage[source + x], co = outlineCoverage[source + x];
+    size_t source = static_cast<size_t>(y - d.y) * d.w + (x0 - d.x);
+    uint8_t* out = pixels_.data() + (static_cast<size_t>(y - area_.y) * area_.w + (x0 - area_.x)) * 4;
+    for (int x = x0; x < x1; ++x, ++source, out += 4) {
+      int cf = fillCoverage[source], co = outlineCoverage[source];
       if (!cf && !co) continue;
       float af = fill.a * cf * kSixteenth, ao = outline.a * co * kSixteenth;
       float sa = af + ao;
       if (sa <= 0) continue;
       float sr = fill.r * af + outline.r * ao, sg = fill.g * af + outline.g * ao, sb = fill.b * af + outline.b * ao;
-      uint8_t* p = out + x * 4;
-      float da = p[3] * kByte * (1 - sa);
+      float da = out[3] * kByte * (1 - sa);
       float a = sa + da;
-      p[0] = ToByte((sr + p[0] * kByte * da) / a);
-      p[1] = ToByte((sg + p[1] * kByte * da) / a);
-      p[2] = ToByte((sb + p[2] * kByte * da) / a);
-      p[3] = ToByte(a);
+      out[0] = ToByte((sr + out[0] * kByte * da) / a);
+      out[1] = ToByte((sg + out[1] * kByte * da) / a);
+      out[2] = ToByte((sb + out[2] * kByte * da) / a);
+      out[3] = ToByte(a);
     }
   }
 }

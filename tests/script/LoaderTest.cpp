@@ -139,6 +139,72 @@ TEST_F(LoaderTest, LoadstringTranslatesTheDialect) {
   EXPECT_EQ(script.GetGlobalString("message"), "[string \"named\"]:1: no loop to break near '<eof>'");
 }
 
+TEST_F(LoaderTest, LoneCarriageReturnsEndLines) {
+  AddFile("scripts/cr.lua", "-- a comment\rfirst = 'ran'\rsecond = 'ran'\r");
+  EXPECT_TRUE(script.DoLuaFile("scripts/cr.lua"));
+  EXPECT_EQ(script.GetGlobalString("first"), "ran");
+  EXPECT_EQ(script.GetGlobalString("second"), "ran");
+
+  AddFile("scripts/shebang.lua", "#!/usr/bin/env lua\rafter = 'ran'\r");
+  EXPECT_TRUE(script.DoLuaFile("scripts/shebang.lua"));
+  EXPECT_EQ(script.GetGlobalString("after"), "ran");
+}
+
+// Lua counts CR, LF, CR LF and LF CR each as one line end. A script whose last line fails names that
+// line, whatever its line ends, through the file loader and from memory, when the translator refuses
+// it, when Lua's compiler refuses the translation, and when it fails while running. The script has
+// dialect that the translator rewrites (a `break 2` whose number stands on the next line), a long
+// string and an escaped line end.
+TEST_F(LoaderTest, ErrorsNameTheLineForEveryLineEnd) {
+  struct LineEnds {
+    const char* name;
+    std::vector<std::string> ends;  // used in turn
+  };
+  const LineEnds kinds[] = {
+      {"LF", {"\n"}}, {"CR", {"\r"}}, {"CR LF", {"\r\n"}}, {"LF CR", {"\n\r"}}, {"mixed", {"\r", "\n", "\r\n", "\n\r"}},
+  };
+  struct Failure {
+    const char* lastLine;
+    const char* message;
+  };
+  const Failure failures[] = {
+      {"x = = 1", ":10: unexpected symbol near '='"},           // the translator refuses it
+      {"x = 1e", ":10: malformed number near '1e'"},            // Lua refuses the translation
+      {"x = t.field", ":10: attempt to index local 't' (a nil value)"},  // fails while running
+  };
+  const char* const lines[] = {
+      "-- a comment",
+      "ran = true",
+      "s = [[long",
+      "string]] .. ' escaped\\",
+      "line end'",
+      "for i = 1, 2 do for j = 1, 2 do break",
+      "2 end end",
+      "local t = nil",
+      "",  // a line without text
+  };
+  for (const LineEnds& kind : kinds) {
+    for (const Failure& failure : failures) {
+      std::string source;
+      size_t next = 0;
+      for (const char* line : lines) source += line + kind.ends[next++ % kind.ends.size()];
+      source += failure.lastLine;
+      std::string context = std::string(kind.name) + ", " + failure.lastLine;
+
+      TestSupport::LogCapture log;
+      AddFile("scripts/ends.lua", source);
+      EXPECT_FALSE(script.DoLuaFile("scripts/ends.lua"));
+      EXPECT_TRUE(log.Contains(std::string("scripts/ends.lua") + failure.message)) << context << "\n" << log.Joined();
+      log.Clear();
+      EXPECT_FALSE(script.DoChunk(source, "=memory"));
+      EXPECT_TRUE(log.Contains(std::string("memory") + failure.message)) << context << "\n" << log.Joined();
+    }
+    EXPECT_EQ(ScriptTest::Eval(script, "tostring(ran) .. ' ' .. s"), "true long\nstring escaped\nline end")
+        << kind.name;
+    script.DoLuaString("ran = nil s = nil");
+  }
+}
+
 TEST(ChunkIdTest, MatchesLuaShortSourceNames) {
   EXPECT_EQ(ChunkId("=stdin"), "stdin");
   EXPECT_EQ(ChunkId("@scripts/a.lua"), "scripts/a.lua");

@@ -28,7 +28,8 @@ std::string Absolute(const std::string& path) {
 
 int Translate(const std::string& file) {
   std::string source;
-  if (!ReadWholeFile("::" + Absolute(file), source, true, TPathTrust::Engine)) {
+  // Read as it stands: carriage returns are line ends to Lua (text mode would drop them).
+  if (!ReadWholeFile("::" + Absolute(file), source, false, TPathTrust::Engine)) {
     std::fprintf(stderr, "lua: cannot read %s\n", file.c_str());
     return 1;
   }

@@ -102,7 +102,6 @@ void Exercise(TLuaParticleSystem& system, const std::string& source, uint8_t sha
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 14)) return 0;
   static Environment* environment = new Environment();
-  (void)environment;
   std::string source;
   uint8_t shape = size > 0 ? data[size - 1] : 0;
   if (size > 0 && data[0] == 'G') {
@@ -130,5 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     TSettings::Instance().Set("lpsonescript", "0");
   }
+  // An idle pass, as the game runs every frame: it deletes the task links the scripts left behind,
+  // so that nothing of this input stays allocated (libFuzzer checks for leaks after inputs that do).
+  environment->context.Tasks().Run(0);
   return 0;
 }

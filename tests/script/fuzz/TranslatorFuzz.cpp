@@ -23,6 +23,18 @@ void Require(bool condition, const char* what, std::string_view input) {
 
 size_t Count(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
 
+// Line ends as Lua's lexer counts them: CR, LF, CR LF and LF CR are one each.
+size_t LuaLineEnds(std::string_view text) {
+  size_t ends = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\n' && c != '\r') continue;
+    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
+    ++ends;
+  }
+  return ends;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool translated = translator.Translate(source, "=fuzz", out, changed);
   std::string_view text = changed ? std::string_view(out) : source;
   if (translated) {
-    Require(Count(text, '\n') == Count(source, '\n') && Count(text, '\r') == Count(source, '\r'),
+    Require(Count(text, '\n') == Count(source, '\n') && Count(text, '\r') == Count(source, '\r') &&
+                LuaLineEnds(text) == LuaLineEnds(source),
             "translation moved lines", source);
   } else {
     Require(!translator.Error().empty(), "refused without a message", source);

@@ -6,6 +6,7 @@
 
 #include "engine/assets/FileSystem.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/GlyphPainter.h"
 #include "engine/text/MiniVecDraw.h"
 #include "engine/text/TextGraphic.h"
@@ -39,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   text.GetBounds(1);
   RegisterMemoryFile("fonts/fuzz.mvec", nullptr, 0);
   TFontCache::Instance().ClearForTests();
+  // Nothing of this input stays allocated (libFuzzer checks for leaks after inputs that leave memory).
+  TGlyphCache::Instance().Clear();
   return 0;
 }

@@ -1,0 +1,1 @@
+x = for5 ^ 35 w = -1 | 0 v = 1 | 2l y for a= 1, 2 do for b = 0, 2 do if b == 2 | c == 2 then break 2 end continue 2 end end en= 1 << 4 z =-  5 ^ 35 w = -1 | 01 << 4 -1 & 255 w = -1 | 0   | 1& 255 w = -1 | 0  | 1l
