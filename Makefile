@@ -53,7 +53,7 @@ showcase: build
 
 # Headless pictures of the menus and dialogs (one scripted run per screen) into docs/screens/.
 screenshots: build
-	@tests/screens/take-screenshots $(BUILD_DIR) docs/screens
+	@tests/sunreef/states/take-screenshots $(BUILD_DIR) docs/screens
 
 # Regenerates the art, effect pictures, fonts, sounds, music and strings.xml under assets/ from the
 # sources under content/ and Debian's font packages (the fonts go through sunreef-tool, hence the build).

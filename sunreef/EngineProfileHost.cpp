@@ -4,7 +4,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/windows/Screen.h"
 #include "engine/windows/WindowManager.h"
-#include "kiv/core/WndGame.h"
+#include "kiv/core/shell/WndGame.h"
 #include "sunreef/ProfileHost.h"
 
 namespace KIV::Sunreef {

@@ -3,8 +3,8 @@
 // so a script that names it meets the display builder's unknown-type path.
 #include "sunreef/GameTypes.h"
 
-#include "kiv/core/CustomTextField.h"
-#include "kiv/core/Game.h"
+#include "kiv/core/widgets/CustomTextField.h"
+#include "kiv/core/shell/Game.h"
 #include "sunreef/states/ScreenFunctions.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "kiv/core/DisplayTypeRegistry.h"
-#include "kiv/core/Game.h"
+#include "kiv/core/display/DisplayTypeRegistry.h"
+#include "kiv/core/shell/Game.h"
 
 namespace KIV::Sunreef {
 

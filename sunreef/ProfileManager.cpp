@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/script/Script.h"
-#include "kiv/core/Game.h"
+#include "kiv/core/shell/Game.h"
 #include "sunreef/AspectRatioAdjuster.h"
 
 namespace KIV::Sunreef {

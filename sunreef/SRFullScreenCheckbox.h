@@ -2,7 +2,7 @@
 // selects the box before its command toggles the mode, and selecting always shows "windowed now".
 #pragma once
 
-#include "kiv/core/CheckBox.h"
+#include "kiv/core/widgets/CheckBox.h"
 
 namespace KIV::Sunreef {
 

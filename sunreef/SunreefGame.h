@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "kiv/core/Game.h"
+#include "kiv/core/shell/Game.h"
 #include "sunreef/ProgressRecord.h"
 
 namespace KIV::Core {

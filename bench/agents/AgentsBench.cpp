@@ -11,7 +11,7 @@
 
 #include "engine/core/EngineTime.h"
 #include "engine/core/Task.h"
-#include "kiv/core/MessageDispatcher.h"
+#include "kiv/core/agents/MessageDispatcher.h"
 #include "kiv/core/graphnavigation/PathSearch.h"
 
 namespace {

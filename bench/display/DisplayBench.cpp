@@ -10,11 +10,11 @@
 #include "bench/support/HeadlessPlatform.h"
 #include "engine/core/EngineContext.h"
 #include "engine/platform/SdlPlatform.h"
-#include "kiv/core/AnimatedEntity.h"
-#include "kiv/core/Animator.h"
-#include "kiv/core/Stage.h"
+#include "kiv/core/display/AnimatedEntity.h"
+#include "kiv/core/animation/Animator.h"
+#include "kiv/core/display/Stage.h"
 #include "kiv/core/tweening/FunctionEase.h"
-#include "tests/display/TextureLeaf.h"
+#include "tests/kiv/core/display/TextureLeaf.h"
 
 using namespace Lanternkit;
 using namespace KIV::Core;
@@ -114,7 +114,7 @@ void BM_TreeWalk(benchmark::State& state) {
   TextureLeaf::SetDrawingEnabled(false);
   for (auto _ : state) {
     tree.stage.Update();
-    tree.stage.Draw(IdentityRecord());
+    tree.stage.Draw(IdentityDrawSpec());
   }
   TextureLeaf::SetDrawingEnabled(true);
   CountObjects(state);
@@ -133,7 +133,7 @@ void BM_FrameNullDevice(benchmark::State& state) {
     renderer.BeginDraw();
     renderer.Clear({0, 0, 0, 1});
     renderer.Begin2d();
-    tree.stage.Draw(IdentityRecord());
+    tree.stage.Draw(IdentityDrawSpec());
     renderer.End2d();
     renderer.EndDraw();
   }
@@ -158,7 +158,7 @@ void BM_FrameHeadlessSdl(benchmark::State& state) {
       renderer.BeginDraw();
       renderer.Clear({0, 0, 0, 1});
       renderer.Begin2d();
-      tree.stage.Draw(IdentityRecord());
+      tree.stage.Draw(IdentityDrawSpec());
       renderer.End2d();
       platform->RenderDevice()->ReadPixels({0, 0, 1, 1}, pixel, 4);
       renderer.EndDraw();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/script/Script.h"
-#include "kiv/core/Game.h"
-#include "kiv/core/WidgetSound.h"
+#include "kiv/core/shell/Game.h"
+#include "kiv/core/widgets/WidgetSound.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
 

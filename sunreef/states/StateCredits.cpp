@@ -4,9 +4,9 @@
 
 #include "engine/script/LuaValue.h"
 #include "engine/script/WindowStyle.h"
-#include "kiv/core/MovieClip.h"
-#include "kiv/core/Stage.h"
-#include "kiv/core/Text.h"
+#include "kiv/core/display/MovieClip.h"
+#include "kiv/core/display/Stage.h"
+#include "kiv/core/widgets/Text.h"
 
 namespace KIV::Sunreef::States {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kiv/core/BaseGameState.h"
+#include "kiv/core/shell/BaseGameState.h"
 
 namespace KIV::Sunreef::States {
 

@@ -1,10 +1,10 @@
 #include "sunreef/states/StateMainMenu.h"
 
 #include "engine/assets/StringTable.h"
-#include "kiv/core/Bitmap.h"
-#include "kiv/core/Particles.h"
-#include "kiv/core/Stage.h"
-#include "kiv/core/Text.h"
+#include "kiv/core/display/Bitmap.h"
+#include "kiv/core/display/Particles.h"
+#include "kiv/core/display/Stage.h"
+#include "kiv/core/widgets/Text.h"
 #include "sunreef/ProfileManager.h"
 
 namespace KIV::Sunreef::States {

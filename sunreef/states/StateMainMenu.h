@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Types.h"
-#include "kiv/core/BaseGameState.h"
-#include "kiv/core/ObjectRef.h"
+#include "kiv/core/shell/BaseGameState.h"
+#include "kiv/core/base/ObjectRef.h"
 
 namespace KIV::Core {
 class Particles;

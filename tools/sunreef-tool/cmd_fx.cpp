@@ -21,7 +21,7 @@
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/textures/Texture.h"
-#include "kiv/core/Particles.h"
+#include "kiv/core/display/Particles.h"
 #include "tools/sunreef-tool/ToolCommand.h"
 
 namespace {
@@ -181,7 +181,7 @@ int RunFx(const SunreefTool::Args& args) {
       renderer.Begin2d();
       renderer.SetTransform(TMatrix2D::Scale(o.zoom, o.zoom) * TMatrix2D::Translation(-o.view.x, -o.view.y));
       if (backdrop) backdrop->DrawSprite(backdrop->GetWidth() / 2.0f, backdrop->GetHeight() / 2.0f, 1, 1, 0, 0);
-      emitter.Draw(KIV::Core::IdentityRecord());
+      emitter.Draw(KIV::Core::IdentityDrawSpec());
       renderer.SetTransform(TMatrix2D::Identity());
       renderer.End2d();
       bool last = frame == frames;

@@ -3,7 +3,7 @@
 // owns both).
 #pragma once
 
-#include "kiv/core/DisplayObject.h"
+#include "kiv/core/display/DisplayObject.h"
 #include "kiv/core/graphnavigation/DestinationManager.h"
 
 namespace KIV::Core::GraphNavigation {
