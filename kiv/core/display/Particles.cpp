@@ -172,7 +172,7 @@ bool Particles::CheckEnd() {
     endTime_ = 0;
     RunScript("gActive = false;");
     if (stopAction_) {
-      LifeWatch watch(Life());
+      const Handle<DisplayObject> watch(this);
       stopAction_->Run(*this);
       if (!watch.Alive()) return false;
     }
@@ -180,7 +180,7 @@ bool Particles::CheckEnd() {
   }
   if ((stopped_ || endTime_ < 0) && system_->GetParticleCount() == 0) {
     if (finishAction_) {
-      LifeWatch watch(Life());
+      const Handle<DisplayObject> watch(this);
       finishAction_->Run(*this);
       if (!watch.Alive()) return false;
     }
