@@ -13,5 +13,5 @@ ICONS_DIR = os.path.join(REPO_DIR, "packaging", "icons")
 DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 
 # Everything the pipeline owns under assets/ (used by the reproducibility check to spot stale files).
-GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]
+GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]
 ICON_ROOTS = ["hicolor"]
