@@ -2,6 +2,9 @@
 #   make run    set up what is missing, build, play
 #   make test   set up what is missing, build, run every test headless
 BUILD_DIR ?= build
+PACKAGE_DIR ?= build-package
+PREFIX ?= /usr/local
+DESTDIR ?=
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
@@ -9,7 +12,7 @@ FUZZ_SECONDS ?= 120
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test test-asan test-tsan fuzz bench assets showcase screenshots clean
+.PHONY: all setup configure build run test test-asan test-tsan fuzz bench assets showcase screenshots install package clean
 
 all: build
 
@@ -65,5 +68,23 @@ screenshots: build
 assets: build
 	@tools/assets/build-assets --tool $(BUILD_DIR)/sunreef-tool
 
+# The game, its data, menu entry, icons, metadata and manual page under $(DESTDIR)$(PREFIX), the way
+# Debian lays out games ($(PREFIX)/games/sunreef, $(PREFIX)/share/games/sunreef/, ...).
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sunreef sunreef-package-files
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package of the same tree (for /usr), built without the tests and with Debian's hardening
+# flags (dpkg-buildflags, less its -g: the program is stripped): $(PACKAGE_DIR)/sunreef_*.deb.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: setup
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUNREEF_TESTS=OFF -DSUNREEF_BENCH=OFF \
+		-DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS | sed -E 's/(^| )-g( |$$)/ /') $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS | sed -E 's/(^| )-g( |$$)/ /') $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target sunreef sunreef-package-files
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/sunreef_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -35,7 +35,7 @@ std::string XdgDataHome() {
 
 TFileIndex::Folders ComputeDataFolders(const TEnginePaths& paths, const std::string& overrideDir) {
   TFileIndex::Folders folders;
-  folders.exeDir = paths.exeDir;
+  folders.exeDir = paths.dataDir.empty() ? paths.exeDir : paths.dataDir;
   if (!overrideDir.empty()) {
     std::error_code ec;
     folders.userDir = WithoutTrailingSlash(fs::absolute(overrideDir, ec).lexically_normal().string());

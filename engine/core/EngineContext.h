@@ -23,8 +23,9 @@ class TStringTable;
 
 struct TEnginePaths {
   std::string exeDir;         // folder of the executable, trailing "/"
+  std::string dataDir;        // folder holding "assets/": exeDir, or the installed data folder; trailing "/"
   std::string startupDir;     // current directory at start
-  std::string assetsDir;      // exeDir + "assets/"
+  std::string assetsDir;      // dataDir + "assets/"
   std::string userDataDir;    // per-user data root (the XDG data folder), no trailing "/"
   std::string commonDataDir;  // shared data root (falls back to userDataDir)
   std::string desktopDir;     // desktop folder (falls back to userDataDir)

@@ -1,16 +1,42 @@
 #include "engine/platform/AudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include <SDL.h>
 
 namespace Lanternkit {
 
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints every step of a failed device search to stderr (a page of "ALSA lib ..." lines on a
+// machine without a sound card, or with PulseAudio's plugin but no server). SDL loads the library
+// itself and reports the failure in one SDL_GetError() text, so the library's own messages are
+// silenced: ALSA keeps one error handler per process, set here through the same shared library that SDL
+// opens. The library stays loaded so that the handler outlives SDL's own load and unload of it.
+void SilenceAlsaMessages() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return true;  // no ALSA on this system: nothing to say either
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&IgnoreAlsaMessage);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 TAudioDevice::~TAudioDevice() { Close(); }
 
 bool TAudioDevice::Open(int rate, int bufferFrames, MixFunction mix) {
   Close();
   error_.clear();
+  SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return false;

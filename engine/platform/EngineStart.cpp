@@ -82,6 +82,10 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
     std::fputs(TRunOptions::GameUsage(), stdout);
     return 0;
   }
+  if (gOptions.version) {
+    std::printf("sunreef %s\n", SUNREEF_VERSION_TEXT);
+    return 0;
+  }
   if (gOptions.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "opengles2", 1);
@@ -93,14 +97,23 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   // 1. The C library generator.
   std::srand(gOptions.seed ? *gOptions.seed : SeedFromClock());
 
-  // 2. Folders: the executable's folder becomes the current directory.
+  // 2. Folders: the data folder (the executable's own in a build tree) becomes the current directory;
+  // files named on the command line stay relative to where the program was started.
   TEngineContext context;
   TEnginePaths& paths = context.Paths();
   std::error_code ec;
   paths.startupDir = std::filesystem::current_path(ec).string();
+  gOptions.MakePathsAbsolute(paths.startupDir);
   paths.exeDir = ExecutableFolder();
-  std::filesystem::current_path(paths.exeDir, ec);
-  paths.assetsDir = paths.exeDir + "assets/";
+  paths.dataDir = FindDataFolder(paths.exeDir, {SUNREEF_DATA_FROM_EXE});
+  bool dataFound = !paths.dataDir.empty();
+  if (!dataFound) {
+    std::fprintf(stderr, "sunreef: no game data: neither %sassets nor %s%s/assets exists\n", paths.exeDir.c_str(),
+                 paths.exeDir.c_str(), SUNREEF_DATA_FROM_EXE);
+    paths.dataDir = paths.exeDir;
+  }
+  std::filesystem::current_path(paths.dataDir, ec);
+  paths.assetsDir = paths.dataDir + "assets/";
   paths.userDataDir = XdgDataHome();
   paths.commonDataDir = paths.userDataDir;
   paths.desktopDir = DesktopFolder();
@@ -126,6 +139,8 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
     std::filesystem::current_path(gOptions.workingDir, ec);
   }
   TEngineLog::Instance().SetDirectory(userFolder);
+  if (paths.dataDir != paths.exeDir) LogPrintf("Game data: %s", paths.dataDir.c_str());
+  if (!dataFound) LogPrintf("No game data found beside %s; the game cannot show anything", paths.exeDir.c_str());
   if (!gOptions.workingDir.empty()) LogPrintf("Switching current directory to: %s", gOptions.workingDir.c_str());
 
   // 8. Settings, random generator, file index.

@@ -23,6 +23,20 @@ std::string ExecutableFolder() {
   return folder + "/";
 }
 
+std::string FindDataFolder(const std::string& exeFolder, const std::vector<std::string>& installedFolders) {
+  std::vector<std::string> candidates{""};
+  candidates.insert(candidates.end(), installedFolders.begin(), installedFolders.end());
+  for (const auto& relative : candidates) {
+    std::filesystem::path folder = (std::filesystem::path(exeFolder) / relative).lexically_normal();
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder / "assets", ec)) {
+      std::string text = folder.string();
+      return text.back() == '/' ? text : text + "/";
+    }
+  }
+  return {};
+}
+
 std::string DesktopFolder() {
   std::string home = Env("HOME");
   std::string config = Env("XDG_CONFIG_HOME");

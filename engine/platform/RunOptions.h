@@ -1,6 +1,6 @@
 // The options of the game executable: the automation options used by tests and benchmarks
-// (--headless, --frames, --fixed-step, --seed, --user-dir, --screenshot, --input, --strict) and the
-// engine's own command-line words ("--multiple", "--stringtest", "-wd=", "options=").
+// (--headless, --frames, --fixed-step, --seed, --user-dir, --screenshot, --input, --strict), --help,
+// --version and the engine's own command-line words ("--multiple", "--stringtest", "-wd=", "options=").
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@ namespace Lanternkit {
 
 struct TRunOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   long frames = 0;        // quit after this many drawn frames (0: run until closed)
   int fixedStepMs = 0;    // virtual clock step per frame (0: real time)
@@ -28,6 +29,9 @@ struct TRunOptions {
 
   // False with a message when an argument is malformed or unknown.
   bool Parse(const std::vector<std::string>& args, std::string& error);
+  // Makes the relative --user-dir, --screenshot and --input paths absolute against folder (the current
+  // directory at start, which the engine leaves for its data folder).
+  void MakePathsAbsolute(const std::string& folder);
   static const char* Usage();
   // The program's own options, listed after the engine's by --help.
   static void SetGameUsage(const char* usage);

@@ -127,7 +127,8 @@ class ArtSink:
 
 
 def rasterise_svg_files(pairs, jobs=2):
-    """pairs: (svg path, png path); rsvg-convert runs on `jobs` files at a time."""
+    """pairs: (svg path, png path) at the drawing's own size, or (svg path, png path, pixel size) for a
+    square picture of that size; rsvg-convert runs on `jobs` files at a time."""
     from concurrent.futures import ThreadPoolExecutor
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         list(pool.map(_rsvg, pairs))
@@ -145,8 +146,9 @@ def default_loop_script(count, delay_ms):
 
 
 def _rsvg(job):
-    svg_path, png_path = job
-    result = subprocess.run(["rsvg-convert", "--format", "png", "-o", png_path, svg_path],
+    svg_path, png_path = job[:2]
+    size = ["-w", str(job[2]), "-h", str(job[2])] if len(job) > 2 else []
+    result = subprocess.run(["rsvg-convert", "--format", "png", *size, "-o", png_path, svg_path],
                             capture_output=True, text=True)
     if result.returncode != 0:
         sys.stderr.write(result.stderr)

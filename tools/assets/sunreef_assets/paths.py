@@ -6,9 +6,12 @@ TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO_DIR = os.path.dirname(os.path.dirname(TOOLS_DIR))
 CONTENT_DIR = os.path.join(REPO_DIR, "content")
 ASSETS_DIR = os.path.join(REPO_DIR, "assets")
+# The program icon for desktops (installed with the game, not read by it).
+ICONS_DIR = os.path.join(REPO_DIR, "packaging", "icons")
 
 # sunreef-tool as `make` builds it; it converts the fonts and packs the sprite sheets.
 DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 
 # Everything the pipeline owns under assets/ (used by the reproducibility check to spot stale files).
 GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]
+ICON_ROOTS = ["hicolor"]
