@@ -42,8 +42,6 @@ class TWindowStyle {
   TLuaTable* GetTable(const char* key) const;
   TLuaFunction* GetFunction(const char* key) const;
 
-  TLuaTable* Table() const { return table_; }
-
  private:
   enum class Defaults { Global, Given };
 

@@ -42,7 +42,8 @@ class BaseGameState : public State, public StageHost {
   BaseGameState();
   ~BaseGameState() override;
 
-  // Reads "name", "sound" and "transition" (read again after the children exist).
+  // Reads "name", "sound", "dialog" (a dialog tells the main script when it is left) and
+  // "transition" (read again after the children exist).
   void Init(const Lanternkit::TWindowStyle& style) override;
   void Enter(Object* owner) override;
   void Execute(Object* owner) override;
