@@ -1,6 +1,6 @@
 // The resort's telegram identifiers, grouped by range: 1001-1052 guests, staff and stations,
 // 2000-2005 level flow and comics, 3001-3023 screen flow, upgrades and timed station work (the
-// framework's own are 1 to 16). The receiving class decides what a telegram does; the comments say
+// framework's own are 1 to 16, 1047 and 1048). The receiving class decides what a telegram does; the comments say
 // who sends it to whom.
 #pragma once
 
@@ -46,8 +46,6 @@ constexpr int MSG_GUEST_REACHED_EVENT = 1043;
 constexpr int MSG_GUEST_APPEARED = 1044;
 constexpr int MSG_GUEST_GONE = 1045;
 constexpr int MSG_GUEST_DEPARTING = 1046;
-constexpr int MSG_GUEST_LOST = 1047;  // the guest lost all patience
-constexpr int MSG_ITEMS_THROWN_AWAY = 1048;
 constexpr int MSG_STAR_EARNED = 1049;
 constexpr int MSG_PANIC_BONUS_START = 1050;
 constexpr int MSG_PANIC_BONUS_OVER = 1051;

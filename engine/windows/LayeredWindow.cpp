@@ -10,16 +10,16 @@ bool TLayeredWindow::IsKindOf(const char* type) const {
 
 void TLayeredWindow::AddChild(TWindow* child, bool activate) {
   TWindow::AddChild(child, activate);
-  if (child && child->Parent() == this) layerOfChild_[child->Serial()] = layer_;
+  if (child && child->Parent() == this) layerOfChild_[child->GetId()] = layer_;
 }
 
 void TLayeredWindow::RemoveChild(TWindow* child) {
-  if (child) layerOfChild_.erase(child->Serial());
+  if (child) layerOfChild_.erase(child->GetId());
   TWindow::RemoveChild(child);
 }
 
 int TLayeredWindow::LayerOf(const TWindow* child) const {
-  auto it = child ? layerOfChild_.find(child->Serial()) : layerOfChild_.end();
+  auto it = child ? layerOfChild_.find(child->GetId()) : layerOfChild_.end();
   return it == layerOfChild_.end() ? kAllLayers : it->second;
 }
 

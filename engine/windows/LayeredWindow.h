@@ -25,7 +25,7 @@ class TLayeredWindow : public TWindow {
   void ShowSelected();
 
   int layer_ = kAllLayers;
-  std::map<int, int> layerOfChild_;  // child serial -> layer
+  std::map<THandleId, int> layerOfChild_;  // child id -> layer
 };
 
 }  // namespace Lanternkit

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 
 #include "engine/core/EngineContext.h"
 #include "engine/script/LuaStack.h"
@@ -18,14 +17,9 @@ namespace Lanternkit {
 
 namespace {
 
-std::unordered_map<int, TWindow*>& LiveWindows() {
-  static std::unordered_map<int, TWindow*> windows;
+THandleTable<TWindow>& LiveWindows() {
+  static THandleTable<TWindow> windows;
   return windows;
-}
-
-int NextSerial() {
-  static int serial = 0;
-  return serial++;
 }
 
 int StyleInt(const TWindowStyle& style, const char* key, int fallback) {
@@ -41,7 +35,7 @@ TWindowRect TWindowRect::Intersect(const TWindowRect& o) const {
   return r;
 }
 
-TWindow::TWindow() : serial_(NextSerial()) { LiveWindows()[serial_] = this; }
+TWindow::TWindow() : id_(LiveWindows().Add(this)) {}
 
 TWindow::~TWindow() {
   if (anim_) {
@@ -59,24 +53,19 @@ TWindow::~TWindow() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
   }
-  LiveWindows().erase(serial_);
+  LiveWindows().Remove(id_);
   if (TWindowManager* manager = Manager()) manager->OnWindowDestroyed(this);
 }
 
 bool TWindow::IsKindOf(const char* type) const { return type && std::strcmp(type, "TWindow") == 0; }
 
 TString TWindow::IdText() const {
-  char text[16];
-  std::snprintf(text, sizeof text, "%8x", static_cast<unsigned>(serial_));
+  char text[24];
+  std::snprintf(text, sizeof text, "%8llx", static_cast<unsigned long long>(id_));
   return text;
 }
 
-TWindow* TWindow::FromSerial(int serial) {
-  auto it = LiveWindows().find(serial);
-  return it == LiveWindows().end() ? nullptr : it->second;
-}
-
-bool TWindow::IsAlive(const TWindow* window, int serial) { return window && FromSerial(serial) == window; }
+TWindow* TWindow::FromId(THandleId id) { return LiveWindows().Find(id); }
 
 TWindowManager* TWindow::Manager() { return TWindowManager::Current(); }
 

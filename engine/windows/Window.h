@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HandleTable.h"
 #include "engine/core/Types.h"
 #include "engine/windows/WindowTypes.h"
 
@@ -45,15 +46,14 @@ class TWindow {
   virtual bool IsKindOf(const char* type) const;
 
   // --- identity ---
-  int Serial() const { return serial_; }
-  // The serial as "%8x" (eight characters, padded with spaces).
+  // The window's id (engine/core/HandleTable.h): never handed out twice.
+  THandleId GetId() const { return id_; }
+  // The id as "%8llx" (at least eight characters, padded with spaces).
   TString IdText() const;
   const TString& Name() const { return name_; }
   void SetName(const TString& name) { name_ = name; }
-  // The live window with this serial, or null.
-  static TWindow* FromSerial(int serial);
-  // True while `window` is alive and still has `serial`.
-  static bool IsAlive(const TWindow* window, int serial);
+  // The live window with this id, or null.
+  static TWindow* FromId(THandleId id);
 
   // --- flags ---
   unsigned Flags() const { return flags_; }
@@ -180,24 +180,18 @@ class TWindow {
   TWindowRect rect_;
   TString name_;
   unsigned flags_ = kWindowVisible;
-  int serial_;
+  THandleId id_;
   bool enabled_ = true;
   TWindowAnim* anim_ = nullptr;
 };
 
 // A non-owning reference that reads as null once the window is gone.
-class TWindowRef {
- public:
-  TWindowRef() = default;
-  TWindowRef(TWindow* window) : window_(window), serial_(window ? window->Serial() : -1) {}
-  TWindow* Get() const { return TWindow::IsAlive(window_, serial_) ? window_ : nullptr; }
-  explicit operator bool() const { return Get() != nullptr; }
-  bool Is(const TWindow* window) const { return window && window == Get(); }
-  void Reset() { *this = TWindowRef(); }
-
- private:
-  TWindow* window_ = nullptr;
-  int serial_ = -1;
+struct TWindowLookup {
+  template <class T>
+  static T* Find(THandleId id) {
+    return TWindow::FromId(id);
+  }
 };
+using TWindowRef = THandle<TWindow, TWindowLookup>;
 
 }  // namespace Lanternkit

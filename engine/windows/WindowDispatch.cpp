@@ -121,7 +121,7 @@ void TWindowManager::DispatchMouse(const TEvent& event) {
   TWindow* hit = nullptr;
   if (local.x >= 0 && local.y >= 0 && local.x < top->Width() && local.y < top->Height()) hit = top->ChildAt(local);
   if (!hit) hit = top;
-  if (!hover_.Is(hit)) {
+  if (!hover_.Refers(hit)) {
     hover_ = TWindowRef(hit);
     if (focusFrame_) Invalidate();
   }

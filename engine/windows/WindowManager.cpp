@@ -222,11 +222,11 @@ void TWindowManager::AddTracking(TWindow* window) {
 }
 
 void TWindowManager::RemoveTracking(TWindow* window) {
-  std::erase_if(tracking_, [window](const TWindowRef& ref) { return ref.Is(window) || !ref.Get(); });
+  std::erase_if(tracking_, [window](const TWindowRef& ref) { return ref.Refers(window) || !ref.Get(); });
 }
 
 bool TWindowManager::IsTracking(const TWindow* window) const {
-  return std::any_of(tracking_.begin(), tracking_.end(), [window](const TWindowRef& ref) { return ref.Is(window); });
+  return std::any_of(tracking_.begin(), tracking_.end(), [window](const TWindowRef& ref) { return ref.Refers(window); });
 }
 
 void TWindowManager::LeaveTracking() {
@@ -288,7 +288,7 @@ void TWindowManager::OnWindowDestroyed(TWindow* window) {
   std::erase(modalStack_, window);
   std::erase(deadWindows_, window);
   std::erase(overlays_, window);
-  std::erase_if(tracking_, [window](const TWindowRef& ref) { return ref.Is(window) || !ref.Get(); });
+  std::erase_if(tracking_, [window](const TWindowRef& ref) { return ref.Refers(window) || !ref.Get(); });
   if (rootWindow_ == window) {
     rootWindow_ = nullptr;
     root_.Reset();

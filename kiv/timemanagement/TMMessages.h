@@ -1,5 +1,6 @@
-// The telegram identifiers of the time-management framework (1 to 16): stations, the level and
-// characters. The game adds its own from 1001 on; the receiving class decides what a telegram does.
+// The telegram identifiers of the time-management framework (1 to 16, 1047, 1048): stations, the
+// level and characters. The game adds its own from 1001 on; the receiving class decides what a
+// telegram does.
 #pragma once
 
 namespace KIV::TimeManagement {
@@ -20,5 +21,9 @@ constexpr int MSG_LEVEL_LOST = 13;
 constexpr int MSG_GOAL_PROGRESS = 14;         // a goal took progress
 constexpr int MSG_UPGRADE_LEVEL_BOUGHT = 15;  // to the upgraded station or employee itself
 constexpr int MSG_COMMANDS_CANCELLED = 16;    // an employee's commands were cancelled
+
+// From the resort range, but sent by the framework's own guests and staff:
+constexpr int MSG_GUEST_LOST = 1047;         // a guest lost all patience; payload: the money to take away
+constexpr int MSG_ITEMS_THROWN_AWAY = 1048;  // an employee threw items away; payload: the money to take away
 
 }  // namespace KIV::TimeManagement

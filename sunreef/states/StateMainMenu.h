@@ -8,7 +8,7 @@
 
 #include "engine/core/Types.h"
 #include "kiv/core/shell/BaseGameState.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 
 namespace KIV::Core {
 class Particles;
@@ -45,7 +45,7 @@ class StateMainMenu : public KIV::Core::BaseGameState {
   void PutDecorationsOnClock();
   void MakeBubbles();
 
-  KIV::Core::ObjectRef<KIV::Core::Particles> bubbles_;
+  KIV::Core::Handle<KIV::Core::Particles> bubbles_;
   Lanternkit::TPoint lastMouse_{-1000, -1000};
   int lastMouseMoveMs_ = 0;
 };

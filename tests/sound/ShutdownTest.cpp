@@ -84,8 +84,9 @@ TEST(SoundShutdown, InstancesFirstThenManager) {
 }
 
 // Playing, stopping, pausing and changing volumes from the main thread while the spooler refills and
-// the audio thread mixes.
-TEST(SoundShutdown, MainThreadWorkRacesNothing) {
+// the audio thread mixes. A data race here is only reported by ThreadSanitizer (make test-tsan);
+// elsewhere the test checks that the work ends with every sound stopped.
+TEST(SoundShutdown, MainThreadWorkRacesNothingUnderThreadSanitizer) {
   TEngineContext context;
   auto manager = LiveManager();
   std::vector<std::shared_ptr<TSound>> sounds = {
@@ -109,6 +110,7 @@ TEST(SoundShutdown, MainThreadWorkRacesNothing) {
   manager->SetEnabled(true);
   Sleep(120);
   for (auto& sound : sounds) sound->StopAll();
+  for (auto& instance : held) EXPECT_FALSE(instance->IsPlaying());
   manager.reset();
   held.clear();
   sounds.clear();

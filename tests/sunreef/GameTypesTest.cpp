@@ -14,8 +14,7 @@ TEST_F(ShellTest, TheEngineLayerAndGameTypeNamesAreAllThere) {
                            "TransitionNone", "KivFlowLayoutContainer", "KivTableLayoutContainer"})
     EXPECT_TRUE(DisplayTypeRegistry::Instance().Has(name)) << name;
   std::set<std::string> names;
-  for (const auto& type : KIV::Sunreef::kGameDisplayTypes) names.insert(type.name);
-  EXPECT_EQ(names.size(), 212u) << "no name twice";
+  for (const auto& type : KIV::Sunreef::kGameDisplayTypes) EXPECT_TRUE(names.insert(type.name).second) << type.name;
   EXPECT_TRUE(names.count("Sea") && names.count("VolleyBall") && names.count("CustomTextField"));
   EXPECT_EQ(std::string(KIV::Sunreef::kScreenStateTypes[0].name), "StateMainMenu");
 }

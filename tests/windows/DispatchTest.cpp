@@ -214,7 +214,7 @@ TEST_F(DispatchTest, AWindowRemovedWhileHandlingAnEventLeavesNoDanglingPointers)
   modal_->SetDefaultFocus(doomed);
   manager_->AddTracking(doomed);
   manager_->PostMessage(kGeneric, "for the doomed", doomed);
-  int serial = doomed->Serial();
+  Lanternkit::THandleId id = doomed->GetId();
 
   Send(EV_MOUSE_MOVE, 0, 15, 15);
   manager_->AddTracking(doomed);
@@ -224,9 +224,9 @@ TEST_F(DispatchTest, AWindowRemovedWhileHandlingAnEventLeavesNoDanglingPointers)
   EXPECT_FALSE(manager_->IsTracking(doomed));
   EXPECT_EQ(modal_->DefaultFocus(), nullptr);
   EXPECT_EQ(parent_->Parent(), nullptr) << "unlinked at once";
-  EXPECT_NE(TWindow::FromSerial(serial), nullptr) << "deleted only at the next dispatch";
+  EXPECT_NE(TWindow::FromId(id), nullptr) << "deleted only at the next dispatch";
   Send(EV_IDLE);
-  EXPECT_EQ(TWindow::FromSerial(serial), nullptr);
+  EXPECT_EQ(TWindow::FromId(id), nullptr);
   // Later events and messages find nothing of it.
   Send(EV_MOUSE_MOVE, 0, 15, 15);
   Send(EV_KEY_DOWN, 'Z');

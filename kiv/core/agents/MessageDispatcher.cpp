@@ -45,7 +45,8 @@ bool MessageDispatcher::HasDuplicate(const Telegram& telegram) const {
   return it != byKey_.end() && it->telegram.IsDuplicateOf(telegram);
 }
 
-int MessageDispatcher::Send(int delayMs, Object::Id sender, Object::Id receiver, int message, void* payload) {
+int MessageDispatcher::Send(int delayMs, Object::Id sender, Object::Id receiver, int message,
+                            TelegramPayload payload) {
   Object* target = Object::Find(receiver);
   if (!target) return 0;
   Telegram telegram(sender, receiver, message, 0, payload);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "kiv/core/agents/Telegram.h"
+#include "kiv/core/agents/TelegramPayload.h"
 
 namespace Lanternkit {
 class TClock;
@@ -36,7 +37,7 @@ class MessageDispatcher {
   // Delay 0: the receiver handles the telegram now and the result is its answer (0 or 1). Otherwise
   // it is queued (a negative delay counts as 1 ms) unless an equal telegram is already queued, and
   // the result is 1. A receiver that does not exist gives 0.
-  int Send(int delayMs, Object::Id sender, Object::Id receiver, int message, void* payload = nullptr);
+  int Send(int delayMs, Object::Id sender, Object::Id receiver, int message, TelegramPayload payload = {});
   // A timer: a telegram to oneself after TimerDelayMs(ms).
   int SendTimer(double ms, Object::Id self, int message) { return Send(TimerDelayMs(ms), self, self, message); }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kiv/core/agents/TelegramPayload.h"
 #include "kiv/core/base/Object.h"
 
 namespace KIV::Core {
@@ -15,7 +16,8 @@ class Telegram {
   static constexpr uint32_t kDuplicateWindowMs = 25;
 
   Telegram() = default;
-  Telegram(Object::Id senderId, Object::Id receiverId, int messageId, uint32_t time = 0, void* data = nullptr)
+  Telegram(Object::Id senderId, Object::Id receiverId, int messageId, uint32_t time = 0,
+           TelegramPayload data = {})
       : sender(senderId), receiver(receiverId), message(messageId), dispatchTime(time), payload(data) {}
 
   // Same sender, receiver and message, due within the duplicate window of each other.
@@ -38,7 +40,7 @@ class Telegram {
   Object::Id receiver = 0;
   int message = 0;            // a message identifier (the framework's and the game's own lists)
   uint32_t dispatchTime = 0;  // 0 for immediate telegrams; else the clock time it becomes due
-  void* payload = nullptr;    // not owned; delayed telegrams carry none in practice
+  TelegramPayload payload;    // a value: a number or an object id, or nothing
 };
 
 }  // namespace KIV::Core

@@ -72,7 +72,7 @@ void Animator::GotoFrame(int frame, bool runActions) {
   if (found == frameActions_.end() || !found->second) return;
   int actionFrame = currentFrame_;
   std::unique_ptr<Action> running = std::move(found->second);
-  LifeWatch watch(life_);
+  const Handle<Animator> watch(this);
   running->Run(*this);
   if (!watch.Alive()) return;
   // Put the action back unless it was replaced or removed while it ran.
@@ -150,7 +150,7 @@ void Animator::Advance() {
       if (endAction_) {
         std::unique_ptr<Action> running = std::move(endAction_);
         int version = endActionVersion_;
-        LifeWatch watch(life_);
+        const Handle<Animator> watch(this);
         running->Run(*this);
         if (!watch.Alive()) return;
         // Put the action back unless it was replaced or cleared while it ran.

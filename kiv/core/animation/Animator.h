@@ -10,7 +10,7 @@
 #include "engine/core/Types.h"
 #include "kiv/core/animation/AnimatedObject.h"
 #include "kiv/core/animation/KeyframeTimeline.h"
-#include "kiv/core/base/LifeWatch.h"
+#include "kiv/core/base/Handle.h"
 
 namespace Lanternkit {
 class TLuaTable;
@@ -29,7 +29,9 @@ struct AnimatorSettings {
   Lanternkit::TMatrix2D positionMatrix;                   // applied to the keyframe x, y offsets
 };
 
-class Animator {
+// An object, so that code it runs (frame and end actions) can tell through a Handle whether it
+// was destroyed meanwhile.
+class Animator : public Object {
  public:
   // Work run when a frame is reached or the last pass ends.
   class Action {
@@ -105,7 +107,6 @@ class Animator {
   float baseAlpha_ = 1;
   Lanternkit::TMatrix2D baseMatrix_;
 
-  LifeToken life_;
 };
 
 }  // namespace KIV::Core::Tweening

@@ -1,22 +1,19 @@
 #include "kiv/core/base/Object.h"
 
-#include <unordered_map>
-
 #include "engine/script/WindowStyle.h"
 
 namespace KIV::Core {
 
 namespace {
-std::unordered_map<Object::Id, Object*>& Registry() {
-  static std::unordered_map<Object::Id, Object*> registry;
+Lanternkit::THandleTable<Object>& Registry() {
+  static Lanternkit::THandleTable<Object> registry;
   return registry;
 }
-Object::Id gNextId = 0;
 }  // namespace
 
-Object::Object() : id_(gNextId++) { Registry()[id_] = this; }
+Object::Object() : id_(Registry().Add(this)) {}
 
-Object::~Object() { Registry().erase(id_); }
+Object::~Object() { Registry().Remove(id_); }
 
 bool Object::HandleMessage(const Telegram&) { return false; }
 
@@ -25,14 +22,8 @@ void Object::Init(const Lanternkit::TWindowStyle& style) {
   name_ = style.GetString("name", "");
 }
 
-Object* Object::Find(Id id) {
-  auto& registry = Registry();
-  auto it = registry.find(id);
-  return it == registry.end() ? nullptr : it->second;
-}
+Object* Object::Find(Id id) { return Registry().Find(id); }
 
-size_t Object::LiveCount() { return Registry().size(); }
-
-Object::Id Object::NextId() { return gNextId; }
+size_t Object::LiveCount() { return Registry().Size(); }
 
 }  // namespace KIV::Core

@@ -1,10 +1,14 @@
-// Root of the shell, screen, display and agent classes. Every object gets a unique id from a
-// process-wide counter and is entered in the id registry while it lives, so an id is a safe weak
-// reference: Object::Find answers null once the object is gone.
+// Root of the shell, screen, display and agent classes. Every object gets an id from the
+// process-wide handle table (engine/core/HandleTable.h) while it lives: ids are never handed out
+// twice and later objects have larger ids, so an id is a safe weak reference (Object::Find answers
+// null once the object is gone) and Handle<T> (Handle.h) is the one way to hold an object without
+// owning it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "engine/core/HandleTable.h"
 
 namespace Lanternkit {
 class TWindowStyle;
@@ -30,7 +34,7 @@ using TypeId = const void*;
 
 class Object {
  public:
-  using Id = uint32_t;
+  using Id = Lanternkit::THandleId;
 
   Object();
   Object(const Object&) = delete;
@@ -71,8 +75,6 @@ class Object {
     return object && object->Is<T>() ? static_cast<T*>(object) : nullptr;
   }
   static size_t LiveCount();
-  // The id the next constructed object will get.
-  static Id NextId();
 
  private:
   Id id_;

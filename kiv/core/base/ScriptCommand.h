@@ -19,8 +19,8 @@ class ScriptCommand {
   ScriptCommand(const ScriptCommand&) = delete;
   ScriptCommand& operator=(const ScriptCommand&) = delete;
 
-  // The command may delete the widget that runs it (and this command with it): callers keep a
-  // LifeWatch and check it before touching anything afterwards.
+  // The command may delete the widget that runs it (and this command with it): callers hold a
+  // Handle to it and check it before touching anything afterwards.
   void Run() const;
   const Lanternkit::TLuaFunction* GetFunction() const { return function_.get(); }
 

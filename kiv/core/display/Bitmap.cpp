@@ -14,14 +14,7 @@ Bitmap::~Bitmap() = default;
 
 void Bitmap::Init(const Lanternkit::TWindowStyle& style) {
   std::string image = style.GetString("image", "");
-  if (!image.empty()) {
-    if (Lanternkit::FileExists(image + ".xml")) {
-      std::string animation = style.GetString("playAnim", "");
-      SetTexture(Lanternkit::TAnimatedTexture::Get(image), animation);
-    } else {
-      SetTexture(Lanternkit::TTexture::Get(image));
-    }
-  }
+  if (!image.empty()) SetImage(image, style.GetString("playAnim", ""));
   if (std::unique_ptr<TLuaTable> center{style.GetTable("center")}) {
     SetCenter({center->GetFloat("x", 0), center->GetFloat("y", 0)});
   }
@@ -50,6 +43,16 @@ void Bitmap::SetTexture(std::shared_ptr<Lanternkit::TTexture> texture) {
     sprite_->SetTexture(std::move(texture));
   } else {
     sprite_ = std::make_shared<KivSprite>(std::move(texture));
+  }
+}
+
+void Bitmap::SetImage(const std::string& name, const std::string& animation) {
+  if (name.empty()) {
+    SetTexture(nullptr);
+  } else if (Lanternkit::FileExists(name + ".xml")) {
+    SetTexture(Lanternkit::TAnimatedTexture::Get(name), animation);
+  } else {
+    SetTexture(Lanternkit::TTexture::Get(name));
   }
 }
 

@@ -35,6 +35,9 @@ class Bitmap : public DisplayObject {
   // reused when it is of the right kind. Null removes the sprite.
   void SetTexture(std::shared_ptr<Lanternkit::TTexture> texture);
   void SetTexture(std::shared_ptr<Lanternkit::TTexture> texture, const std::string& animation);
+  // The image of that name: animated when "<name>.xml" exists (then `animation` plays, when given),
+  // else still. An empty name removes the picture.
+  void SetImage(const std::string& name, const std::string& animation = "");
   void SetClock(Lanternkit::TClock* clock);
   bool IsAnimating() const;
   void StopAnimation();

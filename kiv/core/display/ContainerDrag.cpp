@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "kiv/core/display/DisplayObjectContainer.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 #include "kiv/core/display/Stage.h"
 
 namespace KIV::Core {
@@ -11,8 +11,8 @@ using Lanternkit::TPoint;
 
 namespace {
 
-ObjectRef<DisplayObjectContainer>& DraggedRef() {
-  static ObjectRef<DisplayObjectContainer> dragged;
+Handle<DisplayObjectContainer>& DraggedRef() {
+  static Handle<DisplayObjectContainer> dragged;
   return dragged;
 }
 
@@ -32,7 +32,7 @@ bool MouseInParentSpace(const DisplayObject& object, TPoint& point) {
 
 void DisplayObjectContainer::StartDrag(bool lockCenter, const TEdgeRect* bounds) {
   if (IsBeingDragged()) return;
-  DraggedRef() = ObjectRef<DisplayObjectContainer>(this);
+  DraggedRef() = Handle<DisplayObjectContainer>(this);
   dragOffset_ = {};
   TPoint mouse;
   if (!lockCenter && MouseInParentSpace(*this, mouse)) dragOffset_ = GetPosition() - mouse;

@@ -62,7 +62,7 @@ bool DisplayObject::IsShown() const { return IsVisible() && (!parent_ || parent_
 
 void DisplayObject::FadeOut() {
   if (animator_) {
-    LifeWatch watch(life_);
+    const Handle<DisplayObject> watch(this);
     animator_->Reset();  // may run a frame-0 command
     if (!watch.Alive()) return;
     animator_.reset();

@@ -7,7 +7,7 @@
 
 #include "engine/core/Types.h"
 #include "kiv/core/display/DrawSpec.h"
-#include "kiv/core/base/LifeWatch.h"
+#include "kiv/core/base/Handle.h"
 #include "kiv/core/base/MatrixAxes.h"
 #include "kiv/core/base/Object.h"
 
@@ -42,7 +42,7 @@ class DisplayObject : public Object {
   // Nothing here; containers forward it to their children.
   virtual void Refresh() {}
   // Advances the animator, if any. Its commands may delete this object: an override that goes on
-  // after calling this keeps a LifeWatch on Life() and checks it first.
+  // after calling this holds a Handle to itself and checks it first.
   void Update() override;
   virtual void Draw(const TDrawSpec& parentSpec) = 0;
   // Integer rectangle in the space of the parent record; empty when there is nothing to measure.
@@ -123,10 +123,6 @@ class DisplayObject : public Object {
   // Replaces (and deletes) the current animator.
   void SetAnimator(std::unique_ptr<Tweening::Animator> animator);
 
- protected:
-  // Watches whether this object is destroyed by code it calls.
-  LifeToken& Life() { return life_; }
-
  private:
   friend class DisplayObjectContainer;
 
@@ -136,7 +132,6 @@ class DisplayObject : public Object {
   bool visible_ = true;
   int zLayer_ = -1;
   std::unique_ptr<Tweening::Animator> animator_;
-  LifeToken life_;
 };
 
 }  // namespace KIV::Core

@@ -20,7 +20,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 DisplayObjectContainer::ChildWalk::ChildWalk(DisplayObjectContainer& container, Direction direction)
     : container_(&container),
-      watch_(container.Life()),
+      watch_(&container),
       outer_(container.walks_),
       backward_(direction == kBackToFront),
       position_(backward_ ? container.children_.size() : 0) {
@@ -88,7 +88,7 @@ bool DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
     Lanternkit::LogPrintf("AddChild refused: '%s' would contain itself", child->GetName().c_str());
     return false;
   }
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (child->parent_) {
     child->parent_->RemoveChild(child);
     if (!self.Alive() || child->parent_) return false;  // the old parent's callbacks interfered
@@ -97,7 +97,7 @@ bool DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
   size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
   child->parent_ = this;
-  LifeWatch added(child->Life());
+  const Handle<DisplayObject> added(child);
   child->OnAdded();
   if (!self.Alive() || !added.Alive()) return true;
   if (Stage* stage = GetStage()) NotifyAddedToStage(*child, *stage);
@@ -105,7 +105,7 @@ bool DisplayObjectContainer::AddChildAt(DisplayObject* child, int index) {
 }
 
 void DisplayObjectContainer::NotifyAddedToStage(DisplayObject& object, Stage& stage) {
-  LifeWatch alive(object.Life());
+  const Handle<DisplayObject> alive(&object);
   object.OnAddedToStage(&stage);
   if (!alive.Alive()) return;
   if (DisplayObjectContainer* container = object.AsContainer()) {
@@ -118,7 +118,7 @@ void DisplayObjectContainer::NotifyRemovedFromStage(DisplayObject& object, Stage
   stage.ForgetObject(object);
   DisplayObjectContainer* container = object.AsContainer();
   if (container) container->StopDrag();
-  LifeWatch alive(object.Life());
+  const Handle<DisplayObject> alive(&object);
   object.OnRemovedFromStage(&stage);
   if (!alive.Alive()) return;
   if (container) {
@@ -129,8 +129,8 @@ void DisplayObjectContainer::NotifyRemovedFromStage(DisplayObject& object, Stage
 
 bool DisplayObjectContainer::RemoveChild(DisplayObject* child) {
   if (!child || child->parent_ != this) return false;
-  LifeWatch self(Life());
-  LifeWatch removed(child->Life());
+  const Handle<DisplayObject> self(this);
+  const Handle<DisplayObject> removed(child);
   if (Stage* stage = GetStage()) {
     NotifyRemovedFromStage(*child, *stage);
     if (!self.Alive() || !removed.Alive() || child->parent_ != this) return true;
@@ -215,7 +215,7 @@ void DisplayObjectContainer::SortChildrenByDepth() {
 // Frame work
 
 void DisplayObjectContainer::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   DisplayObject::Update();
   if (!self.Alive()) return;
   if (IsBeingDragged()) FollowDrag();
@@ -302,7 +302,7 @@ bool DisplayObjectContainer::DeliverMouse(InteractiveObject& target, MouseKind k
 
 bool DisplayObjectContainer::DispatchMouse(MouseKind kind, TPoint point) {
   if (!AcceptsMouse()) return false;
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (enableChildren_) {
     ChildWalk walk(*this, ChildWalk::kBackToFront);
     while (DisplayObject* child = walk.Next()) {

@@ -106,7 +106,7 @@ class DisplayObjectContainer : public InteractiveObject {
    private:
     friend class DisplayObjectContainer;
     DisplayObjectContainer* container_;
-    LifeWatch watch_;
+    Handle<DisplayObject> watch_;
     ChildWalk* outer_;
     bool backward_;
     size_t position_;  // forward: next index; backward: number of entries left

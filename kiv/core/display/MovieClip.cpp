@@ -122,7 +122,7 @@ bool MovieClip::RunActionsBetween(int from, int to, int target) {
   for (int frame : frames) {
     auto it = actions_.find(frame);
     if (it == actions_.end()) continue;
-    LifeWatch watch(Life());
+    const Handle<DisplayObject> watch(this);
     it->second->Run(*this);
     if (!watch.Alive()) return false;
     if (currentFrame_ != target) return false;  // the action jumped
@@ -136,7 +136,7 @@ bool MovieClip::RunActionsBetween(int from, int to, int target) {
 
 void MovieClip::GotoFrame(int target, bool runActions) {
   if (target >= frameCount_ || target < 0) return;
-  LifeWatch watch(Life());
+  const Handle<DisplayObject> watch(this);
   int old = currentFrame_;
   currentFrame_ = target;
   if (target != old) {
@@ -190,7 +190,7 @@ void MovieClip::DeleteAllChildren() {
 }
 
 void MovieClip::Update() {
-  LifeWatch watch(Life());
+  const Handle<DisplayObject> watch(this);
   bool shown = IsShown();
   if (!firstUpdate_ && !wasShown_ && shown) Restart();
   if (!watch.Alive()) return;

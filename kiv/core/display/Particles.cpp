@@ -175,7 +175,7 @@ bool Particles::CheckEnd() {
     endTime_ = 0;
     SetScriptActive(false);
     if (stopAction_) {
-      LifeWatch watch(Life());
+      const Handle<DisplayObject> watch(this);
       stopAction_->Run(*this);
       if (!watch.Alive()) return false;
     }
@@ -183,7 +183,7 @@ bool Particles::CheckEnd() {
   }
   if ((stopped_ || endTime_ < 0) && system_->GetParticleCount() == 0) {
     if (finishAction_) {
-      LifeWatch watch(Life());
+      const Handle<DisplayObject> watch(this);
       finishAction_->Run(*this);
       if (!watch.Alive()) return false;
     }

@@ -16,7 +16,7 @@ TPoint gLastMousePosition;
 TPoint Stage::LastMousePosition() { return gLastMousePosition; }
 void Stage::SetLastMousePosition(TPoint point) { gLastMousePosition = point; }
 
-InteractiveObject* Stage::Resolve(const ObjectRef<InteractiveObject>& ref) const {
+InteractiveObject* Stage::Resolve(const Handle<InteractiveObject>& ref) const {
   InteractiveObject* object = ref.Get();
   return object && object->GetStage() == this ? object : nullptr;
 }
@@ -38,8 +38,8 @@ void Stage::SetFocus(InteractiveObject* object) {
   if (object && object->GetStage() != this) return;
   InteractiveObject* previous = GetFocus();
   if (previous == object) return;
-  ObjectRef<InteractiveObject> previousRef(previous), nextRef(object);
-  LifeWatch self(Life());
+  Handle<InteractiveObject> previousRef(previous), nextRef(object);
+  const Handle<DisplayObject> self(this);
   focus_ = nextRef;
   if (previous) previous->OnFocusOut(object);
   if (!self.Alive()) return;
@@ -102,7 +102,7 @@ bool Stage::CaptureDispatch(MouseKind kind, TPoint point, bool& handled) {
                   captured_.end());
   if (captured_.empty()) return false;
   handled = false;
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   std::vector<Object::Id> members = captured_;
   for (Object::Id id : members) {
     InteractiveObject* object = Object::FindAs<InteractiveObject>(id);

@@ -8,7 +8,7 @@
 
 #include "kiv/core/display/DisplayObjectContainer.h"
 #include "kiv/core/display/StageHost.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 
 namespace KIV::Core {
 
@@ -63,12 +63,12 @@ class Stage : public DisplayObjectContainer {
   bool IsUsableCapture(InteractiveObject* object) const;
   // Alive, inside this stage, shown and enabled.
   bool IsUsableButton(InteractiveObject* button) const;
-  InteractiveObject* Resolve(const ObjectRef<InteractiveObject>& ref) const;
+  InteractiveObject* Resolve(const Handle<InteractiveObject>& ref) const;
 
   StageHost* host_;
-  ObjectRef<InteractiveObject> focus_;
-  ObjectRef<InteractiveObject> defaultButton_;
-  ObjectRef<InteractiveObject> cancelButton_;
+  Handle<InteractiveObject> focus_;
+  Handle<InteractiveObject> defaultButton_;
+  Handle<InteractiveObject> cancelButton_;
   std::vector<Object::Id> captured_;  // ascending ids
 };
 

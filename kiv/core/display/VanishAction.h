@@ -3,7 +3,7 @@
 
 #include "kiv/core/animation/Animator.h"
 #include "kiv/core/display/DisplayObject.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 
 namespace KIV::Core {
 
@@ -14,7 +14,7 @@ class DisplayObject::VanishAction : public Tweening::Animator::Action {
   DisplayObject* GetObject() const { return object_.Get(); }
 
  private:
-  ObjectRef<DisplayObject> object_;
+  Handle<DisplayObject> object_;
 };
 
 }  // namespace KIV::Core

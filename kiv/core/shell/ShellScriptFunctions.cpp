@@ -158,7 +158,7 @@ void Game::ScriptCreateState(TLuaTable* table) {
 }
 
 void Game::ScriptPostStateCreate(TLuaTable* table) {
-  if (stateUnderConstruction_) stateUnderConstruction_->Init(TWindowStyle(table, script_->GetState()));
+  if (stateUnderConstruction_) stateUnderConstruction_->InitAfterChildren(TWindowStyle(table, script_->GetState()));
 }
 
 void Game::ScriptInsertState(bool push) {

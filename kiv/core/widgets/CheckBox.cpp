@@ -4,15 +4,15 @@
 
 #include "engine/script/WindowStyle.h"
 #include "kiv/core/display/Bitmap.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 #include "kiv/core/widgets/SimpleButtonState.h"
 #include "kiv/core/widgets/WidgetBitmaps.h"
 
 namespace KIV::Core {
 
 namespace {
-std::map<std::string, ObjectRef<CheckBox>>& Groups() {
-  static std::map<std::string, ObjectRef<CheckBox>> groups;
+std::map<std::string, Handle<CheckBox>>& Groups() {
+  static std::map<std::string, Handle<CheckBox>> groups;
   return groups;
 }
 }  // namespace
@@ -85,7 +85,7 @@ void CheckBox::SetSelected(bool selected) {
 }
 
 void CheckBox::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   SimpleButton::Update();
   if (self.Alive() && selectedIcon_) selectedIcon_->Update();
 }

@@ -3,7 +3,7 @@
 #include "kiv/core/display/Bitmap.h"
 #include "kiv/core/display/DisplayObjectContainer.h"
 #include "kiv/core/display/DisplayServices.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 #include "kiv/core/widgets/SimpleButtonState.h"
 #include "kiv/core/display/Stage.h"
 
@@ -12,7 +12,7 @@ namespace KIV::Core {
 using Lanternkit::TPoint;
 
 namespace {
-ObjectRef<SimpleButton> gOverButton;
+Handle<SimpleButton> gOverButton;
 TPoint gLastClickPosition;
 }  // namespace
 
@@ -50,7 +50,7 @@ void SimpleButton::SetState(int index) { currentState_ = index; }
 
 void SimpleButton::RunCommand(int index) {
   if (index < 0 || index >= kCommandCount) return;
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (commands_[index]) commands_[index]->Run();
   if (index != kClickCommand || !self.Alive() || !close_) return;
   // The click may already have left or replaced this screen: pop only the screen the button is on.
@@ -60,7 +60,7 @@ void SimpleButton::RunCommand(int index) {
 // --- tree operations ---
 
 void SimpleButton::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   InteractiveObject::Update();
   if (!self.Alive()) return;
   if (DisplayObject* state = CurrentStateObject()) state->Update();
@@ -97,7 +97,7 @@ void SimpleButton::ResetMouseState() {
 void SimpleButton::SetEnabled(bool enabled) {
   if (enabled == IsEnabled()) return;
   if (!enabled) {
-    LifeWatch self(Life());
+    const Handle<DisplayObject> self(this);
     RollOut();
     if (!self.Alive()) return;
   }
@@ -127,7 +127,7 @@ bool SimpleButton::HandleMousePress(TPoint) {
   pressed_ = true;
   PlayStateSound(kDown);
   SetState(kDown);
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   RunCommand(kPressCommand);
   if (!self.Alive()) return true;
   OnPressed();
@@ -144,7 +144,7 @@ bool SimpleButton::HandleMouseRelease(TPoint point) {
   }
   if (!pressed_) return false;
   pressed_ = false;
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (over_) {
     soundPlayer_.Play(sound_);
     SetState(kOver);
@@ -163,7 +163,7 @@ bool SimpleButton::HandleMouseRelease(TPoint point) {
 
 bool SimpleButton::HandleMouseMove(TPoint point) {
   bool hit = HitsMouse(point);
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (!over_ && hit) {
     SimpleButton* other = gOverButton.Get();
     if (other && other != this) {
@@ -193,7 +193,7 @@ void SimpleButton::RollOut() {
   if (!IsEnabled() || !IsVisible() || !over_) return;
   over_ = false;
   gOverButton.Reset();
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   if (pressed_) {
     SetState(kOver);
     RunCommand(kDragOutCommand);
@@ -208,7 +208,7 @@ void SimpleButton::RollOut() {
 
 void SimpleButton::Press() {
   if (!IsEnabled() || !IsShown()) return;
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   soundPlayer_.Play(sound_);
   OnClicked();
   if (self.Alive()) RunCommand(kClickCommand);

@@ -19,7 +19,7 @@ void SimpleButtonState::SetPicture(std::unique_ptr<DisplayObject> picture) { pic
 void SimpleButtonState::SetLabel(std::unique_ptr<Text> label) { label_ = std::move(label); }
 
 void SimpleButtonState::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   DisplayObject::Update();
   if (self.Alive() && picture_) picture_->Update();
   if (self.Alive() && label_) label_->Update();

@@ -127,7 +127,7 @@ void Slider::OnRemovedFromStage(Stage* stage) {
 // --- frame ---
 
 void Slider::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   InteractiveObject::Update();
   if (!self.Alive() || !dragging_) return;
   bool invertible = false;

@@ -38,7 +38,7 @@ void TypewriterText::SetFullText(const std::string& text) {
 }
 
 void TypewriterText::Update() {
-  LifeWatch self(Life());
+  const Handle<DisplayObject> self(this);
   Typewrite();
   if (self.Alive()) Text::Update();
 }

@@ -263,3 +263,24 @@ TEST_F(Dispatching, DestroyingTheDispatcherDropsWhatIsQueued) {
   Frame(10);
   EXPECT_TRUE(deliveries_.empty());
 }
+
+TEST_F(Dispatching, PayloadsTravelAsValues) {
+  auto receiver = NewReceiver();
+  auto named = NewReceiver();
+  std::vector<TelegramPayload> got;
+  receiver->onMessage = [&got](const Telegram& t) { got.push_back(t.payload); };
+  {
+    int amount = 5;  // gone before the delayed telegram is due
+    dispatcher_.Send(10, 0, receiver->GetId(), 1047, TelegramPayload::Integer(amount));
+  }
+  dispatcher_.Send(0, 0, receiver->GetId(), 1042, TelegramPayload::Number(2.5));
+  dispatcher_.Send(0, 0, receiver->GetId(), 10, TelegramPayload::ObjectOf(named.get()));
+  Frame(20);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].AsNumber(), 2.5);
+  EXPECT_EQ(got[1].AsObject<Receiver>(), named.get());
+  EXPECT_EQ(got[1].AsInteger(-1), -1) << "an object id is not a number";
+  EXPECT_EQ(got[2].AsInteger(), 5);
+  named.reset();
+  EXPECT_EQ(got[1].AsObject<Receiver>(), nullptr) << "the named object is gone";
+}

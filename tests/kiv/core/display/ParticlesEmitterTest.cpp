@@ -11,7 +11,7 @@
 #include "kiv/core/shell/BaseGameState.h"
 #include "kiv/core/display/DisplayObjectContainer.h"
 #include "kiv/core/shell/Game.h"
-#include "kiv/core/base/ObjectRef.h"
+#include "kiv/core/base/Handle.h"
 #include "kiv/core/display/Particles.h"
 #include "kiv/core/display/Stage.h"
 #include "tests/particles/ParticleTestSupport.h"
@@ -146,7 +146,7 @@ TEST_F(ParticleEmitter, TheGameVanishesAFinishedEmitter) {
   KIV::Core::DisplayObjectContainer root;
   auto* emitter = new Particles();
   root.AddChild(emitter);
-  KIV::Core::ObjectRef<Particles> ref(emitter);
+  KIV::Core::Handle<Particles> ref(emitter);
   emitter->SetAutoDestroy(true);
   ASSERT_TRUE(emitter->Load("fx/pfx_test.lua", false));
   emitter->Play(100);

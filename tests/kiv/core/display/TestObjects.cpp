@@ -43,7 +43,7 @@ bool Box::Hits(TPoint point) {
 void Box::Update() {
   ++updates;
   Note("update");
-  KIV::Core::LifeWatch self(Life());
+  const KIV::Core::Handle<KIV::Core::DisplayObject> self(this);
   InteractiveObject::Update();  // an animator command may delete this box
   if (self.Alive() && onUpdate) onUpdate(*this);
 }

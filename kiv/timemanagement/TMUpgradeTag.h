@@ -1,0 +1,64 @@
+// The small upgrade badge attached to a station or an employee: its upgrade id and level, the most
+// it can be upgraded, and the look of its price button on the upgrade screen (font, text box,
+// "recommended" picture). Level -1 means outside the upgrade system, 0 not bought yet.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Types.h"
+#include "kiv/core/display/DisplayObjectContainer.h"
+
+namespace KIV::Core {
+class Bitmap;
+class Text;
+}  // namespace KIV::Core
+
+namespace KIV::TimeManagement {
+
+class TMUpgradeTag : public Core::DisplayObjectContainer {
+  KIV_OBJECT_TYPE(TMUpgradeTag, DisplayObjectContainer)
+
+ public:
+  static constexpr int kDefaultPriceStep = 1000;
+
+  TMUpgradeTag(Core::DisplayObject* owner, int upgradeId, int maxUpgradeLevel);
+
+  // "upgradeButtonStyle" (font, textBox, recommendImage) and "upgradeButtonPos".
+  void ReadStyle(const Lanternkit::TWindowStyle& style);
+
+  Core::DisplayObject* GetOwner() const { return owner_; }
+  int GetUpgradeId() const { return upgradeId_; }
+  int GetMaxUpgradeLevel() const { return maxUpgradeLevel_; }
+  int GetLevel() const { return level_; }
+  void SetLevel(int level) { level_ = level; }
+  bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
+  bool IsAtMaxLevel() const { return level_ >= maxUpgradeLevel_; }
+
+  // What the badge shows: a price or a word, and whether the "recommended" mark is on.
+  void ShowText(const std::string& text);
+  void ShowRecommended(bool shown);
+
+  const std::string& GetFontName() const { return fontName_; }
+  int GetFontSize() const { return fontSize_; }
+  const Lanternkit::TColor& GetFontColor() const { return fontColor_; }
+  // The text box (left, top, right, bottom).
+  const Lanternkit::TEdgeRect& GetTextBox() const { return textBox_; }
+  const std::string& GetRecommendImage() const { return recommendImage_; }
+  int GetPriceStep() const { return priceStep_; }
+
+ private:
+  Core::DisplayObject* owner_;  // the station or employee whose child the badge is
+  int upgradeId_;
+  int maxUpgradeLevel_;
+  int level_ = -1;
+  int priceStep_ = kDefaultPriceStep;
+  std::string fontName_;
+  int fontSize_ = 2;
+  Lanternkit::TColor fontColor_;
+  Lanternkit::TEdgeRect textBox_;
+  std::string recommendImage_;
+  Core::Text* text_ = nullptr;            // a child, once shown
+  Core::Bitmap* recommended_ = nullptr;   // a child, once shown
+};
+
+}  // namespace KIV::TimeManagement

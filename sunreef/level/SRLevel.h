@@ -1,0 +1,106 @@
+// The resort's level: the framework's level with what the resort's stations, staff and guests ask
+// of it while a level is played. The values here (chain, extra money and patience from decorations,
+// the panic bonus) are changed by the scoring rules and the stations; the hooks (tutorial, exit,
+// highlights) are answered by the level screen (StateCoreLevel) and its tutorial manager. Fixture
+// levels in tests use SRLevel as it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "kiv/timemanagement/TMLevel.h"
+
+namespace KIV::TimeManagement {
+class TMCustomer;
+}
+
+namespace KIV::Sunreef {
+
+class SRLevel : public TimeManagement::TMLevel {
+  KIV_OBJECT_TYPE(SRLevel, TMLevel)
+
+ public:
+  // Areas, as the level key "scenary" numbers them.
+  enum Area : int { kClub = 0, kPool = 1, kBeach = 2 };
+
+  // The current level when it is a resort level, or null.
+  static SRLevel* Current();
+
+  // --- what the level script says ---
+  int GetArea() const { return area_; }
+  void SetArea(int area) { area_ = area; }
+  // The level number counted from 0 ("levelId" - 1).
+  int GetLevelIndex() const { return levelIndex_; }
+  void SetLevelIndex(int index) { levelIndex_ = index; }
+
+  // --- scoring values the guests' payments use ---
+  int GetChainBonus() const { return chainBonus_; }
+  void SetChainBonus(int bonus) { chainBonus_ = bonus; }
+  int GetChainCount() const { return chainCount_; }
+  int GetLastChainType() const { return lastChainType_; }
+  // A completed service of chain type t: answers whether it continues a chain.
+  bool ChainStep(int type);
+  // The sum of the decorations' "extraMoney", added to every departure payment.
+  int GetExtraMoney() const { return extraMoney_; }
+  void AddExtraMoney(int amount) { extraMoney_ += amount; }
+  // The sum of the decorations' "extraPatience", added to a waiting guest's patience multiplier.
+  float GetExtraPatience() const { return extraPatience_; }
+  void AddExtraPatience(float amount) { extraPatience_ += amount; }
+  // The sum of the decorations' "extraSpeed", added to the staff's speed.
+  float GetExtraSpeed() const { return extraSpeed_; }
+  void AddExtraSpeed(float amount) { extraSpeed_ += amount; }
+  // While a panic bonus runs: money added to every payment, and the guests' patience bonus.
+  int GetPanicMoney() const { return panicMoney_; }
+  void SetPanicMoney(int money) { panicMoney_ = money; }
+  float GetPanicPatienceBonus() const { return panicPatienceBonus_; }
+  void SetPanicPatienceBonus(float bonus) { panicPatienceBonus_ = bonus; }
+
+  // Objectives, by type (the catalogue of the resort's goals).
+  void AdvanceObjective(int type, int value) { AdvanceGoals(type, value); }
+
+  // --- hooks the level screen answers ---
+  // Where leaving guests walk to: the spawn point nearest the guest (the way it came in).
+  virtual Lanternkit::TPoint GetExitPoint(const TimeManagement::TMCustomer& guest) const;
+  // The waves are over (a level whose tutorial ends without starting them marks them over too).
+  virtual bool NoFurtherGuests() const;
+  // A tutorial runs, and the trigger its current step waits for (0 when none).
+  virtual bool IsTutorialRunning() const { return false; }
+  virtual int TutorialWaitingTrigger() const { return 0; }
+  // Tells a running tutorial that trigger `trigger` happened.
+  virtual void TutorialTrigger(int trigger) { (void)trigger; }
+  // A running tutorial's current step lets the staff take orders.
+  virtual bool TutorialEnablesEmployees() const { return true; }
+  // The stations show which of them a guest may use next (after a guest chose a service).
+  virtual void RefreshStationHighlights() {}
+  // The upgrade screen is open (stations and staff are in their upgrade states).
+  virtual bool IsUpgrading() const { return false; }
+
+  // --- the conga wave of the dance floor ---
+  double GetCongaFrequency() const { return congaFrequency_; }
+  void SetCongaFrequency(double frequency) { congaFrequency_ = frequency; }
+  double GetDistancePerCycle() const { return distancePerCycle_; }
+  void SetDistancePerCycle(double distance) { distancePerCycle_ = distance; }
+  // The wave's phase, advanced every frame of play.
+  double GetCongaPhase() const { return congaPhase_; }
+  void SetCongaPhase(double phase) { congaPhase_ = phase; }
+
+  void HashInto(TimeManagement::TMHash& hash) const override;
+
+ private:
+  int area_ = kClub;
+  int levelIndex_ = 0;
+  int chainBonus_ = 5;
+  int chainCount_ = 0;
+  int lastChainType_ = 0;
+  int extraMoney_ = 0;
+  float extraPatience_ = 0;
+  float extraSpeed_ = 0;
+  int panicMoney_ = 0;
+  float panicPatienceBonus_ = 0;
+  double congaFrequency_ = 1;
+  double distancePerCycle_ = 10;
+  double congaPhase_ = 0;
+};
+
+}  // namespace KIV::Sunreef
