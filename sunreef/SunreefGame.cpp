@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/script/Script.h"
 #include "sunreef/AspectRatioAdjuster.h"
 #include "sunreef/ProfileManager.h"
 #include "sunreef/SRFullScreenCheckbox.h"

@@ -51,7 +51,6 @@ void ProfileManager::RegisterScriptFunctions(Lanternkit::TScript& script) {
   script.RegisterFunction("SetMusicVolume", [this](double volume) { SetMusicVolume(static_cast<float>(volume)); });
 }
 
-
 void SunreefGame::RegisterGameScriptFunctions() {
   Lanternkit::TScript* script = Script();
   if (!script) return;
@@ -80,7 +79,6 @@ void SunreefGame::RegisterGameScriptFunctions() {
     return progress_.GetLevelState(static_cast<int>(scenario), static_cast<int>(level));
   });
 }
-
 
 void RegisterStartupScriptFunctions(Lanternkit::TScript& script) {
   script.RegisterFunction("FileExists", [](TString path) -> bool { return Lanternkit::FileExists(path); });

@@ -23,10 +23,8 @@ function delay(ms)
   end
 end
 
--- Waits at least one draw, and until `ms` milliseconds have passed; time left over counts towards
--- the next wait (never more than one wait's worth, so a long pause does not make frames race).
-function wait(ms)
-  local timing = Timing()
+-- Waits with the given timing until `ms` milliseconds have passed.
+local function WaitWith(timing, ms)
   repeat
     local elapsed = coroutine.yield()
     if type(elapsed) == "number" and elapsed > 0 then
@@ -39,29 +37,38 @@ function wait(ms)
   end
 end
 
+-- Waits at least one draw, and until `ms` milliseconds have passed; time left over counts towards
+-- the next wait (never more than one wait's worth, so a long pause does not make frames race).
+function wait(ms)
+  WaitWith(Timing(), ms)
+end
+
 -- Shows one frame (numbers from 1) for the current delay.
 function frame(n)
+  local timing = Timing()
   setCurrentFrame(n)
-  wait(Timing().delay)
+  WaitWith(timing, timing.delay)
 end
 
 -- Shows the listed frames in order, each for the current delay.
 function frames(list)
+  local timing = Timing()
   local count = table.getn(list)
   if count == 0 then
-    wait(Timing().delay)
+    WaitWith(timing, timing.delay)
     return
   end
   for i = 1, count do
     setCurrentFrame(list[i])
-    wait(Timing().delay)
+    WaitWith(timing, timing.delay)
   end
 end
 
 -- Shows the frames from `first` to `last` in order.
 function frameRange(first, last)
+  local timing = Timing()
   for n = first, last do
     setCurrentFrame(n)
-    wait(Timing().delay)
+    WaitWith(timing, timing.delay)
   end
 end

@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kDialogClosedMessage = 1001;
 
-// The names scripts know a sound group by: the "?group=N" suffix of a sound name as a global and as
-// a function, and the group number as a function. Older scripts use one spelling, newer ones another;
-// all three answer from the one group number.
+// Scripts know a sound group by three names: the "?group=N" suffix of a sound name as a global and
+// as a function, and the group number as a function. Data scripts may use any of them; all three
+// answer from the group's one number.
 struct SoundGroupNames {
   const char* suffixGlobal;
   const char* suffixFunction;
