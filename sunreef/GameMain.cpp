@@ -53,7 +53,7 @@ class DisplayChangeWatch {
     bool now = context.IsFullScreen();
     if (!game.IsResolutionMessageShown() && !first_ && now == fullScreen_) {
       game.ScriptPushState("scripts/states/stateresolutionerror.lua",
-                           "title = 'titleNoScreenModeChange', name = 'noScreenModeChange'");
+                           {{"title", "titleNoScreenModeChange"}, {"name", "noScreenModeChange"}});
       game.SetResolutionMessageShown(true);
     }
     fullScreen_ = now;
@@ -90,23 +90,23 @@ int GameMain(TEngineContext& context, const std::string&) {
   Lanternkit::TWindowManager& manager = *Lanternkit::TWindowManager::Current();
   Lanternkit::TScript* script = manager.Script();
 
-  // 1. Renderer options.
+  // The renderer options the game asks for (settings any renderer may read).
   Lanternkit::SetSetting("new_subtractive", "1");
   Lanternkit::SetSetting("new_render_blend", "1");
   Lanternkit::SetSetting("texture_rectangle", "1");
-  // 3. The window title.
   if (Lanternkit::TPlatform* platform = context.Platform())
     platform->SetTitle(Lanternkit::TStringTable::Instance().GetString("windowtitle"));
-  // 4.-6. The profile, the configuration and the current user's choices.
+  // The profile reads the configuration, selects the stored player and sets the display mode from
+  // their choices; whether the preferences file existed is taken before it can be written.
   bool prefsExisted = Lanternkit::FileExists("user:prefs.dat");
   auto profile = std::make_unique<ProfileManager>(script, std::make_unique<EngineProfileHost>(), prefsExisted);
   profile->Start();
   manager.EnsureScreen(context.Width(), context.Height());
-  // 7. The cursor.
   InstallCursor(context);
-  // 8. The game window type.
+  // The window type must be known before the main script creates "mainwindow" from its table.
   manager.RegisterWindowType(KIV::Core::WndGame::kTypeName, &KIV::Core::WndGame::Create);
-  // 9.-13. The game object, its screens, its default transition and its display types.
+  // The game object, its screens, its default transition and its display types: all registered
+  // before any script that names them runs.
   auto game = std::make_unique<SunreefGame>(*profile, script);
   if (const auto& seed = Lanternkit::CurrentRunOptions().seed) game->Random().Seed(*seed);
   game->SetKeyframeMultiplier(16);
@@ -126,18 +126,17 @@ int GameMain(TEngineContext& context, const std::string&) {
       return 2;
     }
   }
-  // 14. What the main script may use.
+  // The main script's own functions and the math library, then the game's flow, which asks for the
+  // first screen.
   if (script) {
-    script->RegisterFunction("FileExists", [](Lanternkit::TString path) -> bool { return Lanternkit::FileExists(path); });
+    RegisterStartupScriptFunctions(*script);
     script->OpenMathLibrary();
-    // 15. The game's flow.
     script->DoLuaFile("scripts/mainloop.lua");
   }
-  // 16.-17.
+  // A later display-mode change that does not happen is told against the state taken here.
   DisplayChangeWatch watch;
   watch.Remember(context.IsFullScreen());
   Lanternkit::SetSetting("texturememorymax", "250000000");
-  // 18.
   RunEventLoop(context, manager, *game, *profile, watch);
 
   // Shutdown: the screens, the shared states, the profile, the game.

@@ -5,7 +5,7 @@
 
 #include "kiv/core/widgets/CustomTextField.h"
 #include "kiv/core/shell/Game.h"
-#include "sunreef/states/ScreenFunctions.h"
+#include "sunreef/states/ScreenScriptFunctions.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
 #include "sunreef/hud/GameClock.h"
@@ -280,7 +280,7 @@ const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
 void RegisterScreenStates(KIV::Core::Game& game) {
   for (const NamedStateType& type : kScreenStateTypes)
     if (type.create) game.RegisterState(type.name, type.create);
-  States::RegisterScreenFunctions(game);
+  States::RegisterScreenScriptFunctions(game);
 }
 
 void RegisterGameDisplayTypes(KIV::Core::Game& game) {

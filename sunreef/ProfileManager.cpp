@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/script/Script.h"
+#include "kiv/core/display/SoundGroups.h"
 #include "kiv/core/shell/Game.h"
 #include "sunreef/AspectRatioAdjuster.h"
 
@@ -183,8 +183,8 @@ void ProfileManager::SetSoundVolume(float volume) { StoreLevel("soundlevel", vol
 void ProfileManager::SetMusicVolume(float volume) { StoreLevel("musiclevel", volume); }
 
 void ProfileManager::ApplyVolumes() {
-  host_->SetGroupVolume(kEffectsGroup, GetSoundVolume());
-  host_->SetGroupVolume(kMusicGroup, GetMusicVolume());
+  host_->SetGroupVolume(KIV::Core::SoundGroups::kEffects, GetSoundVolume());
+  host_->SetGroupVolume(KIV::Core::SoundGroups::kMusic, GetMusicVolume());
 }
 
 // --- display ---
@@ -249,41 +249,6 @@ void ProfileManager::ResetAspect() {
   } else {
     SetFullScreen(true);
   }
-}
-
-// --- script functions ---
-
-void ProfileManager::RegisterScriptFunctions(Lanternkit::TScript& script) {
-  using Lanternkit::TString;
-  script.RegisterFunction("ToggleFullScreen", [this] { SetFullScreen(!host_->IsFullScreen()); });
-  script.RegisterFunction("IsFullScreen", [this]() -> bool { return host_->IsFullScreen(); });
-  script.RegisterFunction("ToggleFixAspectRatio", [this] { SetFixAspectRatio(!fixAspectRatio_); });
-  script.RegisterFunction("GetFixAspectRatio", [this]() -> bool { return fixAspectRatio_; });
-  script.RegisterFunction("IsNameInUse", [this](TString name) -> bool { return IsNameInUse(name); });
-  script.RegisterFunction("CreateNewUser", [this](TString name) { CreateNewUser(name); });
-  script.RegisterFunction("DeleteUser", [this](double index) {
-    if (index == std::floor(index) && index >= -1 && index < 1e9) DeleteUser(static_cast<int>(index));
-  });
-  script.RegisterFunction("GetNumUsers", [this]() -> int { return GetNumUsers(); });
-  script.RegisterFunction("GetCurrentUser", [this]() -> int { return GetCurrentUser(); });
-  script.RegisterFunction("SetCurrentUser", [this](double index) {
-    if (index == std::floor(index) && index >= -1 && index < 1e9) SetCurrentUser(static_cast<int>(index));
-  });
-  script.RegisterFunction("GetCurrentUserName", [this]() -> TString { return GetCurrentUserName(); });
-  script.RegisterFunction("SetCurrentUserName", [this](TString name) { SetCurrentUserName(name); });
-  script.RegisterFunction("GetUserName", [this](double index) -> TString {
-    return index >= 0 && index < 1e9 ? GetUserName(static_cast<int>(index)) : TString();
-  });
-  script.RegisterFunction("SetUserName", [this](double index, TString name) {
-    if (index >= 0 && index < 1e9) SetUserName(static_cast<int>(index), name);
-  });
-  script.RegisterFunction("IsFirstTimePlayed", [this]() -> bool { return IsFirstTimePlayed(); });
-  script.RegisterFunction("MarkAsPlayed", [this] { MarkAsPlayed(); });
-  script.RegisterFunction("IsWin", []() -> bool { return true; });
-  script.RegisterFunction("GetSoundVolume", [this]() -> double { return GetSoundVolume(); });
-  script.RegisterFunction("GetMusicVolume", [this]() -> double { return GetMusicVolume(); });
-  script.RegisterFunction("SetSoundVolume", [this](double volume) { SetSoundVolume(static_cast<float>(volume)); });
-  script.RegisterFunction("SetMusicVolume", [this](double volume) { SetMusicVolume(static_cast<float>(volume)); });
 }
 
 }  // namespace KIV::Sunreef

@@ -27,8 +27,6 @@ struct ProfileConfig {
 
 class ProfileManager {
  public:
-  static constexpr int kEffectsGroup = 1000;
-  static constexpr int kMusicGroup = 1001;
   static constexpr const char* kIntegrityMarker = "Sunreef profile marker v01";
 
   // Opens the store (`prefsExisted`: the preferences file was there when the program started) and

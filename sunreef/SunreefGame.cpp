@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/script/Script.h"
 #include "sunreef/AspectRatioAdjuster.h"
 #include "sunreef/ProfileManager.h"
 #include "sunreef/SRFullScreenCheckbox.h"
@@ -18,8 +17,6 @@ int LookUp(const std::map<std::string, int>& table, const std::string& name) {
   auto it = table.find(name);
   return it == table.end() ? -1 : it->second;
 }
-
-bool ValidIndex(double value, int limit) { return value >= 0 && value < limit; }
 
 }  // namespace
 
@@ -91,7 +88,7 @@ int SunreefGame::ObjectiveTypeOfStation(const std::string& stationType) {
 void SunreefGame::OnNoValidWindowedResolution() {
   profile_.SetFullScreen(true);
   ScriptPushState("scripts/states/okdialog.lua",
-                  "title = 'titleNoValidScreenResolution', name = 'noValidScreenResolution'");
+                  {{"title", "titleNoValidScreenResolution"}, {"name", "noValidScreenResolution"}});
 }
 
 float SunreefGame::GetHorizontalScale() const { return AspectRatioAdjuster::Instance().GetScaleFactorX(); }
@@ -101,35 +98,6 @@ int SunreefGame::GetClientAreaOffsetX() const { return AspectRatioAdjuster::Inst
 void SunreefGame::GetGameSize(int& width, int& height) const {
   width = profile_.Width();
   height = profile_.Height();
-}
-
-void SunreefGame::RegisterGameScriptFunctions() {
-  Lanternkit::TScript* script = Script();
-  if (!script) return;
-  script->RegisterFunction("LoadUserData", [this] { LoadUserData(); });
-  script->RegisterFunction("ClearUserData", [this] { ClearUserData(); });
-  script->RegisterFunction("SaveUserData", [this] { SaveUserData(); });
-  script->RegisterFunction("IsFileCorrupted", [this]() -> bool { return profile_.IsCorrupted(); });
-  script->RegisterFunction("ReleaseResolutionMsgRestriction", [this] { resolutionMessageShown_ = false; });
-  script->RegisterFunction("GetAreaStyle", [this](double scenario, double area) -> int {
-    if (!ValidIndex(scenario, ProgressRecord::kScenarios) || !ValidIndex(area, ProgressRecord::kAreas)) return 0;
-    return progress_.GetAreaStyle(static_cast<int>(scenario), static_cast<int>(area));
-  });
-  script->RegisterFunction("IsAreaFinished", [this](double scenario, double area) -> bool {
-    if (!ValidIndex(area, ProgressRecord::kAreas)) return false;
-    int s = ValidIndex(scenario, ProgressRecord::kScenarios) ? static_cast<int>(scenario) : -1;
-    return progress_.IsAreaFinished(s, static_cast<int>(area));
-  });
-  script->RegisterFunction("GetNextLevelInScenary", [this](double scenario) -> int {
-    int s = ValidIndex(scenario, ProgressRecord::kScenarios) ? static_cast<int>(scenario) : -1;
-    return progress_.LeadingWonLevels(s);
-  });
-  script->RegisterFunction("GetRebuildPoints", [this]() -> int { return progress_.GetRebuildPoints(); });
-  script->RegisterFunction("SetLastVisitedScenario", [this](int scenario) { lastVisitedScenario_ = scenario; });
-  script->RegisterFunction("GetLevelState", [this](double scenario, double level) -> int {
-    if (!ValidIndex(scenario, ProgressRecord::kScenarios) || !ValidIndex(level, ProgressRecord::kLevels)) return 0;
-    return progress_.GetLevelState(static_cast<int>(scenario), static_cast<int>(level));
-  });
 }
 
 }  // namespace KIV::Sunreef

@@ -27,8 +27,9 @@ function MakeDisplayHierarchy(list)
   end
 end
 
--- A state script returns its state table; it reads its parameters from gStateParams and may set
--- gIsDialog = 1 to make the state a dialog.
+-- A state script returns its state table; it reads its parameters from gStateParams. A table with
+-- dialog = true makes a dialog (the main script hears when it closes); a script that sets the older
+-- global gIsDialog to 1 instead gets the same.
 function _KivReadStateScript(path)
   local ok, result = pcall(dofile, "assets/" .. path)
   if not ok then
@@ -52,6 +53,10 @@ function _KivBuildState(params, push)
   local state = _KivReadStateScript(params[1])
   if state == nil then
     return
+  end
+  local older = tonumber(gIsDialog)
+  if older ~= nil and older ~= 0 then
+    state.dialog = true
   end
   CreateState(state)
   local ok, message = pcall(MakeDisplayHierarchy, state)

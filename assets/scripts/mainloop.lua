@@ -1,5 +1,9 @@
 -- The game's flow: the game window, the first screen, then waiting for messages for the whole run
 -- (button and keyframe commands run inside this coroutine while it waits).
+
+-- The building blocks of the screens, loaded once for all of them.
+dofile("assets/scripts/lib/screenparts.lua")
+
 return function()
   PushModal("game")
   MakeDialog{

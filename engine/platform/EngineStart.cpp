@@ -94,10 +94,10 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   }
   if (gOptions.fixedStepMs > 0) TEngineTime::Instance().UseVirtualClock(0);
 
-  // 1. The C library generator.
+  // The C library generator, which seeds the engine's generator below when no seed is given.
   std::srand(gOptions.seed ? *gOptions.seed : SeedFromClock());
 
-  // 2. Folders: the data folder (the executable's own in a build tree) becomes the current directory;
+  // Folders: the data folder (the executable's own in a build tree) becomes the current directory;
   // files named on the command line stay relative to where the program was started.
   TEngineContext context;
   TEnginePaths& paths = context.Paths();
@@ -123,7 +123,7 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   TFileIndex::Folders folders = ComputeDataFolders(paths, overrideDir);
   const std::string& userFolder = folders.userDir;
 
-  // 3. One game per user.
+  // One game per user.
   TInstanceLock lock;
   if (!gOptions.multiple) {
     std::string lockFolder = gOptions.userDir.empty() && !RuntimeFolder().empty() ? RuntimeFolder() : userFolder;
@@ -133,7 +133,7 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
     }
   }
 
-  // 4.-7. Version, working directory, log.
+  // The game's name, the working directory the player asked for, and the log in the user folder.
   std::string gameName = GetSetting("gamename", "Lanternkit Application");
   if (!gOptions.workingDir.empty()) {
     std::filesystem::current_path(gOptions.workingDir, ec);
@@ -143,7 +143,7 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   if (!dataFound) LogPrintf("No game data found beside %s; the game cannot show anything", paths.exeDir.c_str());
   if (!gOptions.workingDir.empty()) LogPrintf("Switching current directory to: %s", gOptions.workingDir.c_str());
 
-  // 8. Settings, random generator, file index.
+  // Settings, the engine's generator, the file index and the string tables.
   SetSetting("memorymax", "100000000");
   SetSetting("texturememorymax", "100000000");
   if (gOptions.stringTest) SetSetting("stringtest", "1");
@@ -172,7 +172,7 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   SetSetting("gamename", gameName);
   SetSetting("version", SUNREEF_VERSION_TEXT);
 
-  // 9. Window and renderer.
+  // Window and renderer.
   TSdlPlatformOptions platformOptions;
   platformOptions.title = gameName;
   platformOptions.headless = gOptions.headless;
@@ -217,15 +217,16 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   context.onIdle = [manager = sound.get()] { manager->Idle(); };
   context.onActivate = [manager = sound.get()](bool active) { manager->Activate(active); };
 
-  // 10. Options from the command line (protected keys refused).
+  // Options from the command line, last, so they win over the game's settings (protected keys
+  // refused).
   SetSetting("startupdir", paths.startupDir);
   ApplyOptionsClause(gOptions.commandLine);
 
-  // 11. The game.
+  // The game.
   int result = gameMain(context, gOptions.commandLine);
   if (context.ExitCode() != 0 && result == 0) result = context.ExitCode();
 
-  // 12. Shut down: the windows (and the sounds and textures they hold), the sound thread, then the
+  // Shut down: the windows (and the sounds and textures they hold), the sound thread, then the
   // rest with the context.
   context.onDisplayMode = nullptr;
   windows.reset();

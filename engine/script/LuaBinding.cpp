@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/script/ScriptLoader.h"
 
 namespace Lanternkit {
 
@@ -78,6 +79,34 @@ void PushDestructorMetatable(lua_State* L, const void* key, lua_CFunction gc) {
 }
 
 }  // namespace ScriptBinding
+
+bool DefineMadeFunction(lua_State* L, const TLuaFunctionMaker& maker, const TString& name) {
+  if (!lua_checkstack(L, 4)) return false;
+  void* key = const_cast<TLuaFunctionMaker*>(&maker);
+  lua_pushlightuserdata(L, key);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_pop(L, 1);
+    size_t size = std::strlen(maker.source);
+    if (LoadScriptBuffer(L, maker.source, size, maker.chunkName) != 0 || LuaProtectedCall(L, 0, 1, 0) != 0 ||
+        lua_type(L, -1) != LUA_TFUNCTION) {
+      LogPrintf("Lua error: %s: %s", maker.chunkName, LuaToString(L, -1).c_str());
+      lua_pop(L, 1);
+      return false;
+    }
+    lua_pushlightuserdata(L, key);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
+  LuaPush(L, name);
+  if (LuaProtectedCall(L, 1, 1, 0) != 0) {
+    LogPrintf("Lua error: %s for '%s': %s", maker.chunkName, name.c_str(), LuaToString(L, -1).c_str());
+    lua_pop(L, 1);
+    return false;
+  }
+  ScriptBinding::SetGlobalRaw(L, name.c_str());
+  return true;
+}
 
 void* ToBoxedObject(lua_State* L, int index, const char* metatableName) {
   if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(void*)) return nullptr;

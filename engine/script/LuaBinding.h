@@ -294,6 +294,19 @@ void RegisterMember(lua_State* L, const char* name, C* object, M member) {
   ScriptBinding::SetGlobalRaw(L, name);
 }
 
+// A Lua function made for each name by a maker: constant source whose chunk returns the maker, a
+// function that answers the function for a name (the script constructors of window and display types
+// are made so). Keep makers in static storage: the maker compiled for an interpreter is kept in its
+// registry under the maker's address.
+struct TLuaFunctionMaker {
+  const char* source;
+  const char* chunkName;
+};
+
+// Assigns the global `name` to what the maker answers for `name`. False (and a log line) when the
+// maker does not compile or fails.
+bool DefineMadeFunction(lua_State* L, const TLuaFunctionMaker& maker, const TString& name);
+
 // A native object handed to Lua by value: a full userdata holding the pointer, with the registry
 // metatable `metatableName` (created on first use) whose __gc deletes the object and whose __index is
 // `indexFunction` when given.

@@ -151,6 +151,20 @@ void LuaPush(lua_State* L, const TColor& color) {
   }
 }
 
+void LuaPush(lua_State* L, const TLuaTextTable& table) {
+  lua_checkstack(L, 3);
+  lua_createtable(L, static_cast<int>(table.list.size()), static_cast<int>(table.fields.size()));
+  for (size_t i = 0; i < table.list.size(); ++i) {
+    LuaPush(L, table.list[i]);
+    lua_rawseti(L, -2, static_cast<int>(i) + 1);
+  }
+  for (const auto& [name, text] : table.fields) {
+    LuaPush(L, name);
+    LuaPush(L, text);
+    lua_rawset(L, -3);
+  }
+}
+
 // --- keys and protected access ---
 
 void TLuaKey::Push(lua_State* L) const {
@@ -221,6 +235,18 @@ int TLuaObjectWrapper::Type() const {
   int type = lua_type(L, -1);
   lua_pop(L, 1);
   return type;
+}
+
+std::unique_ptr<TLuaTable> TLuaObjectWrapper::AsTable() const {
+  if (!IsTable()) return nullptr;
+  Push();
+  return std::make_unique<TLuaTable>(GetState());
+}
+
+std::unique_ptr<TLuaFunction> TLuaObjectWrapper::AsFunction() const {
+  if (!IsFunction()) return nullptr;
+  Push();
+  return std::make_unique<TLuaFunction>(GetState());
 }
 
 bool TLuaObjectWrapper::PushField(const TLuaKey& key) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/script/LuaStack.h"
 
@@ -37,6 +38,16 @@ class TLuaKey {
   bool isText_ = false;
 };
 
+// Named texts, read as the string fields of a script table would be.
+using TTextFields = std::vector<std::pair<TString, TString>>;
+
+// Texts handed to a script function as one new table: the list part in order, then the named fields.
+struct TLuaTextTable {
+  std::vector<TString> list;
+  TTextFields fields;
+};
+void LuaPush(lua_State* L, const TLuaTextTable& table);
+
 // Pushes value[key] for the value at `index` (pseudo-indices allowed): a raw read for plain tables, a
 // protected one when a metatable takes part (an error there pushes nil).
 void LuaPushIndexed(lua_State* L, int index, const TLuaKey& key);
@@ -61,8 +72,13 @@ class TLuaObjectWrapper {
   // LUA_TNIL, LUA_TTABLE, ... of the wrapped value.
   int Type() const;
   bool IsNil() const { return Type() == LUA_TNIL; }
+  bool IsNumber() const { return Type() == LUA_TNUMBER; }
+  bool IsString() const { return Type() == LUA_TSTRING; }
   bool IsTable() const { return Type() == LUA_TTABLE; }
   bool IsFunction() const { return Type() == LUA_TFUNCTION; }
+  // A new wrapper of the same value when it is a table (a function); null otherwise.
+  std::unique_ptr<TLuaTable> AsTable() const;
+  std::unique_ptr<TLuaFunction> AsFunction() const;
 
   // Pushes wrapped[key] and returns true when it is not nil; otherwise pushes nothing.
   bool PushField(const TLuaKey& key) const;

@@ -251,6 +251,46 @@ bool TScript::DoChunk(const TString& text, const TString& chunkName) {
   return result == 0;
 }
 
+std::unique_ptr<TLuaTable> TScript::RunInOwnEnvironment(const TString& text, const TString& chunkName) {
+  lua_State* L = GetState();
+  int base = lua_gettop(L);
+  lua_checkstack(L, 6);
+  if (LoadScriptBuffer(L, text.data(), text.size(), chunkName.c_str()) != 0) {
+    LogPrintf("Lua error: %s", LuaToString(L, -1).c_str());
+    lua_settop(L, base);
+    return nullptr;
+  }
+  // The environment: a new table whose missing names are read from the globals.
+  lua_newtable(L);
+  lua_createtable(L, 0, 1);
+  lua_pushvalue(L, LUA_GLOBALSINDEX);
+  lua_setfield(L, -2, "__index");
+  lua_setmetatable(L, -2);
+  lua_pushvalue(L, -1);
+  lua_setfenv(L, -3);
+  auto environment = std::make_unique<TLuaTable>(L);  // takes the table off the stack
+  if (RunFunction(0, 0) != 0) environment.reset();
+  lua_settop(L, base);
+  return environment;
+}
+
+std::unique_ptr<TLuaTable> TScript::ReadTableFields(const TString& fields, const TString& chunkName) {
+  // The line break keeps a comment at the end of the fields from swallowing the brace.
+  TString text = "return {" + fields + "\n}";
+  lua_State* L = GetState();
+  int base = lua_gettop(L);
+  lua_checkstack(L, 4);
+  if (LoadScriptBuffer(L, text.data(), text.size(), chunkName.c_str()) != 0) {
+    LogPrintf("Lua error: %s", LuaToString(L, -1).c_str());
+    lua_settop(L, base);
+    return nullptr;
+  }
+  std::unique_ptr<TLuaTable> table;
+  if (CallProtected(L, 0, 1) == 0 && lua_type(L, -1) == LUA_TTABLE) table = std::make_unique<TLuaTable>(L);
+  lua_settop(L, base);
+  return table;
+}
+
 int TScript::CallProtected(lua_State* L, int args, int results) {
   int function = lua_gettop(L) - args;
   PushGlobal(L, "_ALERT");
@@ -314,6 +354,15 @@ bool TScript::DeferIfYielded(lua_State* L, int& args, int results, int& code) {
 bool TScript::DeferCall() {
   lua_pop(GetState(), 1);
   return false;
+}
+
+bool TScript::DeferFunction(const TLuaFunction& function) {
+  if (!IsYielded() || function.GetScript() != this) return false;
+  lua_State* L = GetState();
+  if (!lua_checkstack(L, 2)) return false;
+  function.PushOnto(L);
+  DeferCall();  // takes the function off the stack either way
+  return true;
 }
 
 // --- the coroutine ---
@@ -477,6 +526,13 @@ void TScript::ClearGlobal(const char* name) {
   lua_State* L = GetState();
   lua_checkstack(L, 2);
   lua_pushnil(L);
+  ScriptBinding::SetGlobalRaw(L, name);
+}
+
+void TScript::SetGlobalBool(const char* name, bool value) {
+  lua_State* L = GetState();
+  lua_checkstack(L, 2);
+  lua_pushboolean(L, value ? 1 : 0);
   ScriptBinding::SetGlobalRaw(L, name);
 }
 

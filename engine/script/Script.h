@@ -58,6 +58,13 @@ class TScript : public TAnimTask {
   // Loads and runs dialect source under a chunk name ("DumpTable", "gScreenInit"); load errors are
   // logged as "Lua error: ...". True on success.
   bool DoChunk(const TString& text, const TString& chunkName);
+  // Runs dialect source like DoChunk, in an environment table of its own: the globals the text
+  // defines land in that table, every other name reads the script's globals. The table, or null
+  // when the text does not load or run (logged).
+  std::unique_ptr<TLuaTable> RunInOwnEnvironment(const TString& text, const TString& chunkName);
+  // Reads table fields written in script syntax ("x = 5, image = 'a', {1, 2}") as one new table, or
+  // null when they do not load or run (logged).
+  std::unique_ptr<TLuaTable> ReadTableFields(const TString& fields, const TString& chunkName);
 
   // Calls the function lying below `args` arguments on GetState(). Returns 0 (with `results` values
   // left) or the Lua error code (with one error value left).
@@ -69,6 +76,9 @@ class TScript : public TAnimTask {
   // Called by RunFunction while the coroutine is suspended, with the deferred closure on top of the
   // stack. The base pops it and returns false (call it now); true means the call was taken over.
   virtual bool DeferCall();
+  // Hands a function of this script to DeferCall while the coroutine is suspended; false when it is
+  // not suspended or the function belongs to another script.
+  bool DeferFunction(const TLuaFunction& function);
   // One resumption step of the coroutine, run by the task list.
   bool Animate() override;
 
@@ -88,6 +98,7 @@ class TScript : public TAnimTask {
   void SetGlobalString(const char* name, const TString& value);
   // The global becomes nil (a function registered for a while is taken back this way).
   void ClearGlobal(const char* name);
+  void SetGlobalBool(const char* name, bool value);
 
   void OpenMathLibrary();
 

@@ -1,5 +1,7 @@
 #include "engine/script/WindowStyle.h"
 
+#include <utility>
+
 namespace Lanternkit {
 
 namespace {
@@ -9,21 +11,61 @@ constexpr int kMaxStyleDepth = 64;
 
 }  // namespace
 
+TWindowStyle TWindowStyle::WithTexts(TTextFields texts) const {
+  TWindowStyle style(*this);
+  style.texts_.insert(style.texts_.begin(), std::make_move_iterator(texts.begin()),
+                      std::make_move_iterator(texts.end()));
+  return style;
+}
+
+TWindowStyle TWindowStyle::OfTexts(TTextFields texts) const {
+  TWindowStyle style(*this);
+  style.state_ = State();
+  style.table_ = nullptr;
+  style.readsGlobals_ = false;
+  style.texts_ = std::move(texts);
+  return style;
+}
+
+TWindowStyle TWindowStyle::WithDefaultStyle(const TLuaTable* defaultStyle) const {
+  TWindowStyle style(*this);
+  style.defaults_ = Defaults::Given;
+  style.defaultStyle_ = defaultStyle;
+  return style;
+}
+
 lua_State* TWindowStyle::State() const { return table_ ? table_->GetState() : state_; }
+
+const TString* TWindowStyle::FindText(const char* key) const {
+  for (const auto& [name, text] : texts_)
+    if (name == key) return &text;
+  return nullptr;
+}
 
 bool TWindowStyle::PushLookup(lua_State* L, const char* key) const {
   lua_checkstack(L, 4);
+  if (const TString* text = FindText(key)) {
+    LuaPush(L, *text);
+    return true;
+  }
   if (table_ && table_->Type() == LUA_TTABLE) {
     table_->PushOnto(L);
     LuaPushIndexed(L, -1, key);
     lua_remove(L, -2);
-  } else {
+  } else if (readsGlobals_) {
     LuaPushIndexed(L, LUA_GLOBALSINDEX, key);
+  } else {
+    lua_pushnil(L);
   }
   if (!lua_isnil(L, -1)) return true;
   lua_pop(L, 1);
-  // The default styles: gCurrentDefaultStyle, then each style's parent.
-  LuaPushIndexed(L, LUA_GLOBALSINDEX, "gCurrentDefaultStyle");
+  // The default styles: gCurrentDefaultStyle (or the given one), then each style's parent.
+  if (defaults_ == Defaults::Global)
+    LuaPushIndexed(L, LUA_GLOBALSINDEX, "gCurrentDefaultStyle");
+  else if (defaultStyle_)
+    defaultStyle_->PushOnto(L);
+  else
+    return false;
   for (int depth = 0; depth < kMaxStyleDepth && lua_type(L, -1) == LUA_TTABLE; ++depth) {
     LuaPushIndexed(L, -1, key);
     if (!lua_isnil(L, -1)) {
@@ -48,7 +90,11 @@ double TWindowStyle::GetNumber(const char* key, double fallback) const {
 
 TString TWindowStyle::GetString(const char* key, const TString& fallback) const {
   lua_State* L = State();
-  if (!L || !PushLookup(L, key)) return fallback;
+  if (!L) {
+    const TString* text = FindText(key);
+    return text ? *text : fallback;
+  }
+  if (!PushLookup(L, key)) return fallback;
   TString value = LuaToString(L, -1);
   lua_pop(L, 1);
   return value;

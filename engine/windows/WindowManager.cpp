@@ -101,13 +101,18 @@ void TWindowManager::RegisterWindowType(const TString& name, TWindowFactory fact
 }
 
 void TWindowManager::DefineLuaConstructor(const TString& name) {
-  const char* n = name.c_str();
-  std::vector<char> text(name.size() * 3 + 160);
-  std::snprintf(text.data(), text.size(),
-                "function %s( table )\tCreating( '%s', table );\ttable.typename='%s';\n\treturn function() "
-                "DoWindow( table ) end end;",
-                n, n, n);
-  script_->DoLuaString(text.data());
+  // Name{ ... } hands the table to Creating, marks it with the type name and answers the function
+  // that builds the window.
+  static constexpr TLuaFunctionMaker kWindowConstructor{R"lua(
+return function(name)
+  return function(table)
+    Creating(name, table)
+    table.typename = name
+    return function() DoWindow(table) end
+  end
+end
+)lua", "window constructor"};
+  DefineMadeFunction(script_->GetState(), kWindowConstructor, name);
 }
 
 TWindow* TWindowManager::CreateWindow(const TString& typeName) const {

@@ -139,8 +139,7 @@ void TWindowScript::DeliverMessage(std::unique_ptr<TMessage> message) {
       lua_State* L = GetState();
       command->PushOnto(L);
       command.reset();
-      ScriptBinding::SetGlobalRaw(L, "gMessageCommand");
-      DoLuaString("table.insert(gCommandQueue,gMessageCommand); gMessageCommand=nil;");
+      AppendToQueue("gCommandQueue");
     }
     return;
   }
@@ -155,8 +154,20 @@ void TWindowScript::QueueForLater(std::unique_ptr<TMessage> message) {
   lua_State* L = GetState();
   lua_checkstack(L, 2);
   PushMessage(L, std::move(message));
-  ScriptBinding::SetGlobalRaw(L, "gMessageToQueue");
-  DoLuaString("table.insert(gMessageQueue,gMessageToQueue); gMessageToQueue=nil;");
+  AppendToQueue("gMessageQueue");
+}
+
+void TWindowScript::AppendToQueue(const char* queue) {
+  lua_State* L = GetState();
+  int value = lua_gettop(L);
+  lua_checkstack(L, 4);
+  LuaPushIndexed(L, LUA_GLOBALSINDEX, "table");
+  LuaPushIndexed(L, -1, "insert");
+  lua_remove(L, -2);
+  LuaPushIndexed(L, LUA_GLOBALSINDEX, queue);
+  lua_pushvalue(L, value);
+  lua_remove(L, value);
+  if (RunFunction(2, 0) != 0) lua_pop(L, 1);  // reported by _ALERT
 }
 
 void TWindowScript::CallCommandNow(TLuaFunction& command) { command.Call(); }

@@ -73,6 +73,8 @@ class TWindowScript : public TScript {
   void RegisterServiceFunctions();
   void AfterResume();
   void QueueForLater(std::unique_ptr<TMessage> message);
+  // Appends the value on top of the stack to the script's list `queue` with table.insert; pops it.
+  void AppendToQueue(const char* queue);
   void CallCommandNow(TLuaFunction& command);
 
   TWindowManager* manager_;

@@ -168,4 +168,25 @@ TEST(BindingTest, BoundFunctionsWorkInsideTheCoroutine) {
   EXPECT_EQ(seen, 4);
 }
 
+constexpr TLuaFunctionMaker kGreeter{R"lua(
+gMakerRuns = (gMakerRuns or 0) + 1
+return function(name) return function(who) return name .. ', ' .. who end end
+)lua", "greeter"};
+
+TEST(BindingTest, MadeFunctionsShareOneCompiledMaker) {
+  TScript script;
+  EXPECT_TRUE(DefineMadeFunction(script.GetState(), kGreeter, "Hello"));
+  EXPECT_TRUE(DefineMadeFunction(script.GetState(), kGreeter, "Bye"));
+  EXPECT_EQ(Eval(script, "Hello('sea') .. ' ' .. Bye('sand')"), "Hello, sea Bye, sand");
+  EXPECT_EQ(script.GetGlobalNumber("gMakerRuns"), 1);
+  TScript other;  // every interpreter compiles its own
+  EXPECT_TRUE(DefineMadeFunction(other.GetState(), kGreeter, "Hi"));
+  EXPECT_EQ(Eval(other, "Hi('reef')"), "Hi, reef");
+  static constexpr TLuaFunctionMaker kBroken{"return function(", "broken maker"};
+  TestSupport::LogCapture log;
+  EXPECT_FALSE(DefineMadeFunction(script.GetState(), kBroken, "Nothing"));
+  EXPECT_EQ(log.Count("broken maker"), 1u);
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Task.h"
+#include "engine/script/LuaCoroutine.h"
 #include "engine/script/Script.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -162,6 +163,60 @@ TEST(CoroutineContextTest, ScriptsJoinTheEngineTaskList) {
   auto* survivor = new TScript;
   delete context;  // the list goes first: the script must not be touched twice
   delete survivor;
+}
+
+TEST(CoroutineDeferTest, FunctionsAreHandedOverOnlyWhileSuspended) {
+  DeferringScript script;
+  script.DoLuaString("function Mark() end");
+  std::unique_ptr<TLuaFunction> mark(script.GetGlobalFunction("Mark"));
+  EXPECT_FALSE(script.DeferFunction(*mark)) << "not suspended";
+  script.DoLuaString("return function() coroutine.yield() end");
+  TScript other;
+  other.DoLuaString("function Mark() end");
+  std::unique_ptr<TLuaFunction> foreign(other.GetGlobalFunction("Mark"));
+  EXPECT_FALSE(script.DeferFunction(*foreign)) << "a function of another interpreter";
+  EXPECT_EQ(script.deferred, nullptr);
+  EXPECT_TRUE(script.DeferFunction(*mark));
+  EXPECT_NE(script.deferred, nullptr);
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+  script.deferred.reset();
+  foreign.reset();
+}
+
+// Coroutines held by native code: each keeps its own place, values go in through the yield.
+TEST(CoroutineHandleTest, CoroutinesOfOneFunctionRunApart) {
+  TScript script;
+  script.DoLuaString("function Count(tag) local total = 0 while true do total = total + coroutine.yield() "
+                     "_G['total' .. tag] = total end end");
+  script.DoLuaString("function A() Count('A') end function B() Count('B') end");
+  std::unique_ptr<TLuaFunction> a(script.GetGlobalFunction("A")), b(script.GetGlobalFunction("B"));
+  TLuaCoroutine first(*a), second(*b);
+  EXPECT_TRUE(first.IsSuspended());
+  EXPECT_TRUE(first.Resume(5));
+  EXPECT_TRUE(second.Resume(1));
+  EXPECT_TRUE(first.Resume(5));
+  EXPECT_EQ(script.GetGlobalNumber("totalA"), 10);
+  EXPECT_EQ(script.GetGlobalNumber("totalB"), 1);
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
+TEST(CoroutineHandleTest, EndsAndErrorsAreReported) {
+  TScript script;
+  script.DoLuaString("function Once() coroutine.yield() end function Bad() error('at once') end "
+                     "function Later() coroutine.yield() error('later') end");
+  TestSupport::LogCapture log;
+  TLuaCoroutine once(*std::unique_ptr<TLuaFunction>(script.GetGlobalFunction("Once")));
+  EXPECT_TRUE(once.Resume());
+  EXPECT_FALSE(once.IsSuspended()) << "the function returned";
+  EXPECT_FALSE(once.Resume()) << "a finished coroutine does not resume";
+  EXPECT_TRUE(log.Lines().empty()) << log.Joined();
+  TLuaCoroutine bad(*std::unique_ptr<TLuaFunction>(script.GetGlobalFunction("Bad")));
+  EXPECT_FALSE(bad.IsSuspended());
+  EXPECT_EQ(log.Count("lua_resume error: "), 1u) << log.Joined();
+  TLuaCoroutine later(*std::unique_ptr<TLuaFunction>(script.GetGlobalFunction("Later")));
+  EXPECT_FALSE(later.Resume());
+  EXPECT_EQ(log.Count("lua_resume ERROR: "), 1u) << log.Joined();
+  EXPECT_FALSE(later.IsSuspended());
 }
 
 }  // namespace

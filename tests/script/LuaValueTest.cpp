@@ -151,4 +151,14 @@ TEST(LuaValueObjectTest, AdoptedWrappersDieAtTheNextRun) {
   EXPECT_TRUE(script.GetGlobalBool("collected"));
 }
 
+TEST(LuaValueObjectTest, TextTablesReachScriptFunctionsAsTables) {
+  TScript script;
+  script.DoLuaString("function Take(t) taken = t[1] .. '/' .. table.getn(t) .. '/' .. t.title .. '/' .. t.name end");
+  std::unique_ptr<TLuaFunction> take(script.GetGlobalFunction("Take"));
+  ASSERT_NE(take, nullptr);
+  EXPECT_EQ(take->Call(TLuaTextTable{{"screen.lua"}, {{"title", "t1"}, {"name", "it's"}}}), 0);
+  EXPECT_EQ(script.GetGlobalString("taken"), "screen.lua/1/t1/it's");
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
 }  // namespace

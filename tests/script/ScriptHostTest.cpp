@@ -183,4 +183,44 @@ TEST(ScriptHostTest, ScriptsAreIndependent) {
   EXPECT_EQ(b.GetGlobalNumber("shared"), 0);
 }
 
+TEST(ScriptHostTest, ChunksRunInTheirOwnEnvironment) {
+  TScript script;
+  script.DoLuaString("shared = 'global'");
+  std::unique_ptr<TLuaTable> first = script.RunInOwnEnvironment("function Name() return shared .. '1' end", "first");
+  std::unique_ptr<TLuaTable> second = script.RunInOwnEnvironment("function Name() return 'second' end x = 5", "second");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Function("Name")->CallFor<TString>(""), "global1") << "other names read the globals";
+  EXPECT_EQ(second->Function("Name")->CallFor<TString>(""), "second") << "each chunk keeps its own definitions";
+  EXPECT_EQ(second->GetNumber("x"), 5);
+  EXPECT_EQ(script.GetGlobalFunction("Name"), nullptr) << "nothing lands in the globals";
+  EXPECT_EQ(script.GetGlobalNumber("x"), 0);
+  TestSupport::LogCapture log;
+  EXPECT_EQ(script.RunInOwnEnvironment("function (", "broken"), nullptr);
+  EXPECT_EQ(script.RunInOwnEnvironment("error('no')", "failing"), nullptr);
+  EXPECT_EQ(log.Count("Lua error"), 2u) << log.Joined();
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
+TEST(ScriptHostTest, TableFieldsInScriptSyntaxReadAsOneTable) {
+  TScript script;
+  std::unique_ptr<TLuaTable> table = script.ReadTableFields("x = 5, image = 'a', center = {y = 2}, 'first' -- note", "fields");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetNumber("x"), 5);
+  EXPECT_EQ(table->GetString("image"), "a");
+  EXPECT_EQ(table->Table("center")->GetNumber("y"), 2);
+  EXPECT_EQ(table->GetString(1), "first");
+  EXPECT_NE(script.ReadTableFields("", "empty"), nullptr);
+  TestSupport::LogCapture log;
+  EXPECT_EQ(script.ReadTableFields("broken = = =", "fields"), nullptr);
+  EXPECT_EQ(log.Count("Lua error"), 1u);
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
+TEST(ScriptHostTest, BooleanGlobals) {
+  TScript script;
+  script.SetGlobalBool("on", true);
+  script.SetGlobalBool("off", false);
+  EXPECT_EQ(Eval(script, "type(on) .. tostring(on) .. tostring(off)"), "booleantruefalse");
+}
+
 }  // namespace

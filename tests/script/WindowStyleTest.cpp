@@ -1,4 +1,5 @@
-// TWindowStyle: the style table first, then gCurrentDefaultStyle and its parents; PopBool/PopColor rules.
+// TWindowStyle: the style table first, then gCurrentDefaultStyle and its parents; PopBool/PopColor rules;
+// native texts in place of or over the table, and a default style given by the caller.
 #include <gtest/gtest.h>
 
 #include "engine/script/Script.h"
@@ -73,6 +74,40 @@ TEST_F(WindowStyleTest, ACyclicParentChainEnds) {
   TWindowStyle style(table.get());
   EXPECT_EQ(style.GetNumber("nowhere", 4), 4);
   EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
+TEST_F(WindowStyleTest, TextsReadAsStringFieldsOverTheTable) {
+  TWindowStyle style = TWindowStyle(table.get()).WithTexts({{"size", "20"}, {"image", "ui/a"}, {"zero", "yes"}});
+  EXPECT_EQ(style.GetNumber("size", 0), 20) << "the text answers before the table";
+  EXPECT_EQ(style.GetString("image", ""), "ui/a");
+  EXPECT_EQ(style.GetString("font", ""), "serif") << "other keys as before";
+  EXPECT_EQ(style.GetTable("image"), nullptr) << "a text is no table, and the lookup ends there";
+  TestSupport::LogCapture log;
+  EXPECT_FALSE(style.GetBool("zero", true)) << "a string is false by the PopBool rule";
+  EXPECT_EQ(lua_gettop(script.GetState()), 0);
+}
+
+TEST_F(WindowStyleTest, TextsAloneReadNoTableAndNoGlobals) {
+  script.DoLuaString("size = 99");
+  TWindowStyle style = TWindowStyle(table.get()).OfTexts({{"image", "ui/b"}});
+  EXPECT_EQ(style.GetString("image", ""), "ui/b");
+  EXPECT_EQ(style.GetNumber("size", 0), 10) << "not the table's 12 nor the global 99: the default chain's";
+  EXPECT_EQ(style.GetString("font", ""), "serif");
+  TWindowStyle stateless = TWindowStyle(nullptr).OfTexts({{"image", "ui/c"}});
+  EXPECT_EQ(stateless.GetString("image", ""), "ui/c") << "texts need no script state";
+  EXPECT_EQ(stateless.GetNumber("size", 7), 7);
+}
+
+TEST_F(WindowStyleTest, AGivenDefaultStyleReplacesTheGlobalOne) {
+  script.DoLuaString("looks = { font = 'sans', parent = { only = 2 } }");
+  std::unique_ptr<TLuaTable> looks(script.GetGlobalTable("looks"));
+  TWindowStyle style = TWindowStyle(table.get()).WithDefaultStyle(looks.get());
+  EXPECT_EQ(style.GetString("font", ""), "sans");
+  EXPECT_EQ(style.GetNumber("only", 0), 2) << "and its parents are followed";
+  EXPECT_EQ(style.GetNumber("shown", 0), 0) << "gCurrentDefaultStyle is not read";
+  TWindowStyle none = TWindowStyle(table.get()).WithDefaultStyle(nullptr);
+  EXPECT_EQ(none.GetString("font", "none"), "none");
+  EXPECT_EQ(none.GetNumber("size", 0), 12);
 }
 
 }  // namespace

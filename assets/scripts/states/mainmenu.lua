@@ -2,12 +2,10 @@
 -- glints on the sea, the welcome ribbon with the player's name and the menu entries. Escape asks
 -- whether to quit. The screen itself writes the welcome line ("txt") and blows the bubbles that
 -- follow the mouse.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 0
 
 -- Play: a player is needed first; then the map of the resort (while the map is not there yet, a
 -- note says so).
-function MainMenuPlay()
+local function MainMenuPlay()
   if GetCurrentUser() < 0 then
     OpenScreen("scripts/states/stateplayername.lua", { first = true })
   elseif FileExists("scripts/states/statelevelselector.lua") then
@@ -50,13 +48,13 @@ return {
              w = 336, h = 52, transformMatrix = { x = -168, y = -26 } },
   },
 
-  Button{ name = "play", kind = "large", label = "menu_play", x = 400, y = 292, command = MainMenuPlay },
-  Button{ name = "options", label = "menu_options", x = 400, y = 360,
-          command = function() OpenScreen("scripts/states/stateoptions.lua") end },
-  Button{ name = "player", label = "menu_player", x = 400, y = 416,
-          command = function() OpenScreen("scripts/states/stateplayers.lua") end },
-  Button{ name = "credits", label = "menu_credits", x = 400, y = 472,
-          command = function() OpenScreen("scripts/states/statecredits.lua") end },
-  Button{ name = "quit", label = "menu_quit", x = 400, y = 528,
-          command = function() OpenScreen("scripts/states/statequit.lua") end },
+  MenuButton{ name = "play", kind = "large", label = "menu_play", x = 400, y = 292, command = MainMenuPlay },
+  MenuButton{ name = "options", label = "menu_options", x = 400, y = 360,
+              command = function() OpenScreen("scripts/states/stateoptions.lua") end },
+  MenuButton{ name = "player", label = "menu_player", x = 400, y = 416,
+              command = function() OpenScreen("scripts/states/stateplayers.lua") end },
+  MenuButton{ name = "credits", label = "menu_credits", x = 400, y = 472,
+              command = function() OpenScreen("scripts/states/statecredits.lua") end },
+  MenuButton{ name = "quit", label = "menu_quit", x = 400, y = 528,
+              command = function() OpenScreen("scripts/states/statequit.lua") end },
 }

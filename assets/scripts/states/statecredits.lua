@@ -1,8 +1,6 @@
 -- The credits over the main menu: one card after another (who made the game, the tools and
 -- libraries it stands on, the fonts and their licences), each fading in, staying and fading out;
 -- after the last card the first comes again. Back (or Escape) returns.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 -- A card: its heading and its text, from the string table.
 local function Card(head, text)
@@ -52,6 +50,6 @@ return DialogScreen{
                { index = kCardEnd, alpha = 0, y = -12 },
              } } },
   },
-  Button{ name = "back", kind = "medium_teal", label = "button_back", x = 400, y = 458,
-          command = function() PopState() end },
+  MenuButton{ name = "back", kind = "medium_teal", label = "button_back", x = 400, y = 458,
+              command = function() PopState() end },
 }

@@ -1,20 +1,16 @@
 -- Asks before a player leaves the guest book. Parameters: index (the player). Yes deletes the
 -- player and their progress and shows the player list again.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 local params = gStateParams or {}
 local index = tonumber(params.index) or -1
 
-function DeletePlayerConfirmed()
+local function Confirmed()
   if index >= 0 and index < GetNumUsers() then
     DeleteUser(index)
     CurrentPlayerChanged()
   end
   PopState()
-  if GetCurrentStateName() == "players" then
-    PlayersRebuild()
-  end
+  RefreshPlayerList()
 end
 
 return DialogScreen{
@@ -25,8 +21,8 @@ return DialogScreen{
   cancelButton = "no",
   TextBox{ name = "question", label = "#" .. GetString("player_delete_confirm", "<b>" .. PlainText(GetUserName(index)) .. "</b>"),
            x = 210, y = 232, w = 380, h = 96 },
-  Button{ name = "yes", kind = "small_coral", label = "player_delete", x = 322, y = 370,
-          command = DeletePlayerConfirmed },
-  Button{ name = "no", kind = "small_teal", label = "button_cancel", x = 478, y = 370,
-          command = function() PopState() end },
+  MenuButton{ name = "yes", kind = "small_coral", label = "player_delete", x = 322, y = 370,
+              command = Confirmed },
+  MenuButton{ name = "no", kind = "small_teal", label = "button_cancel", x = 478, y = 370,
+              command = function() PopState() end },
 }

@@ -1,17 +1,16 @@
 -- Options over the current screen: effects and music volume (a sample plays while the effects
 -- slider moves; the music itself follows the music slider), full screen and keep proportions.
 -- Volumes are kept for the current player as they change.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 -- While a knob is dragged the volume is stored in steps of this size (each store writes the
 -- preferences file); the exact value is stored when the dialog closes.
 local kVolumeStep = 0.02
 local kSampleEveryMs = 260
 
-gOptionsSound = GetSoundVolume()
-gOptionsMusic = GetMusicVolume()
-gOptionsSampleAt = -kSampleEveryMs
+-- The volumes last stored, and when the sample last played.
+local storedSound = GetSoundVolume()
+local storedMusic = GetMusicVolume()
+local sampleAt = -kSampleEveryMs
 
 -- The slider's value when it has moved a whole step from `stored` (or reached an end), else nil.
 local function SteppedValue(slider, stored)
@@ -22,27 +21,27 @@ local function SteppedValue(slider, stored)
   return nil
 end
 
-function OptionsSoundChanged()
-  local value = SteppedValue("sound", gOptionsSound)
+local function SoundChanged()
+  local value = SteppedValue("sound", storedSound)
   if value then
-    gOptionsSound = value
+    storedSound = value
     SetSoundVolume(value)
-    if GetTimer() - gOptionsSampleAt >= kSampleEveryMs then
-      gOptionsSampleAt = GetTimer()
+    if GetTimer() - sampleAt >= kSampleEveryMs then
+      sampleAt = GetTimer()
       PlaySoundEffect(kSampleSound)
     end
   end
 end
 
-function OptionsMusicChanged()
-  local value = SteppedValue("music", gOptionsMusic)
+local function MusicChanged()
+  local value = SteppedValue("music", storedMusic)
   if value then
-    gOptionsMusic = value
+    storedMusic = value
     SetMusicVolume(value)
   end
 end
 
-function OptionsDone()
+local function Done()
   SetSoundVolume(KivGetSliderValue("sound"))
   SetMusicVolume(KivGetSliderValue("music"))
   PopState()
@@ -62,16 +61,16 @@ local screen = DialogScreen{
   cancelButton = "done",
 }
 OptionLabel(screen, "sound", "options_sound", 170)
-table.insert(screen, LevelSlider{ name = "sound", x = 400, y = 170, length = 236, value = gOptionsSound,
-                                  sound = kSampleSound, changeCommand = OptionsSoundChanged })
+table.insert(screen, LevelSlider{ name = "sound", x = 400, y = 170, length = 236, value = storedSound,
+                                  sound = kSampleSound, changeCommand = SoundChanged })
 OptionLabel(screen, "music", "options_music", 236)
-table.insert(screen, LevelSlider{ name = "music", x = 400, y = 236, length = 236, value = gOptionsMusic,
-                                  changeCommand = OptionsMusicChanged })
+table.insert(screen, LevelSlider{ name = "music", x = 400, y = 236, length = 236, value = storedMusic,
+                                  changeCommand = MusicChanged })
 OptionLabel(screen, "fullscreen", "options_fullscreen", 308)
 table.insert(screen, FullScreenCheckBox{ name = "fullscreen", x = 612, y = 308, selected = IsFullScreen(),
                                          command = function() ToggleFullScreen() end })
 OptionLabel(screen, "aspect", "options_aspect", 368)
 table.insert(screen, CheckBox{ name = "aspect", x = 612, y = 368, selected = GetFixAspectRatio(),
                                command = function() ToggleFixAspectRatio() end })
-table.insert(screen, Button{ name = "done", label = "button_done", x = 400, y = 458, command = OptionsDone })
+table.insert(screen, MenuButton{ name = "done", label = "button_done", x = 400, y = 458, command = Done })
 return screen

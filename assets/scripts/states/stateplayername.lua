@@ -1,16 +1,14 @@
 -- Asks for a new player's name. Parameters: first (true on the very first start: a warmer welcome
 -- and no way around it). OK adds the player and makes them the current one; a name that is empty
 -- or taken is refused with a hint.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 local params = gStateParams or {}
 local first = params.first == true
 
-kNameLength = 12
+local kNameLength = 12
 
 -- From the player list below, if there is one, which then shows the new player.
-function PlayerNameAccept()
+local function Accept()
   local name = KivGetLabel("name")
   name = string.gsub(name, "^%s+", "")
   name = string.gsub(name, "%s+$", "")
@@ -27,9 +25,7 @@ function PlayerNameAccept()
   CreateNewUser(name)
   CurrentPlayerChanged()
   PopState()
-  if GetCurrentStateName() == "players" then
-    PlayersRebuild()
-  end
+  RefreshPlayerList()
 end
 
 local title = "player_new_title"
@@ -56,11 +52,11 @@ local screen = DialogScreen{
 }
 
 if first then
-  table.insert(screen, Button{ name = "ok", label = "button_ok", x = 400, y = 384, command = PlayerNameAccept })
+  table.insert(screen, MenuButton{ name = "ok", label = "button_ok", x = 400, y = 384, command = Accept })
 else
   screen.cancelButton = "cancel"
-  table.insert(screen, Button{ name = "cancel", kind = "medium_teal", label = "button_cancel", x = 294, y = 384,
-                               command = function() PopState() end })
-  table.insert(screen, Button{ name = "ok", label = "button_ok", x = 506, y = 384, command = PlayerNameAccept })
+  table.insert(screen, MenuButton{ name = "cancel", kind = "medium_teal", label = "button_cancel", x = 294, y = 384,
+                                   command = function() PopState() end })
+  table.insert(screen, MenuButton{ name = "ok", label = "button_ok", x = 506, y = 384, command = Accept })
 end
 return screen

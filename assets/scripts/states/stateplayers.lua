@@ -1,10 +1,8 @@
 -- The player list over the main menu: every player of the guest book as a row, the current one
 -- picked; "New player" asks for a name, "Delete" asks first, "OK" plays as the picked player.
 -- Rebuilt (swapped for a fresh copy) after a player was added or deleted.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
-kMaxPlayers = 5
+local kMaxPlayers = 5
 local kRowTop = 170
 local kRowStep = 52
 local kListX = 334
@@ -13,33 +11,29 @@ local count = GetNumUsers()
 if count > kMaxPlayers then
   count = kMaxPlayers
 end
-gPickedPlayer = GetCurrentUser()
-if gPickedPlayer >= count then
-  gPickedPlayer = -1
+-- The player picked in the list (-1: none yet).
+local picked = GetCurrentUser()
+if picked >= count then
+  picked = -1
 end
 
--- The list again, after a change of the guest book.
-function PlayersRebuild()
-  SwapToState({ "scripts/states/stateplayers.lua" })
-end
-
-function PlayersPick(index)
-  gPickedPlayer = index
+local function Pick(index)
+  picked = index
   EnableDisplayObject("delete", true)
   EnableDisplayObject("ok", true)
 end
 
-function PlayersChoose()
-  if gPickedPlayer >= 0 and gPickedPlayer ~= GetCurrentUser() then
-    SetCurrentUser(gPickedPlayer)
+local function Choose()
+  if picked >= 0 and picked ~= GetCurrentUser() then
+    SetCurrentUser(picked)
     CurrentPlayerChanged()
   end
   PopState()
 end
 
-function PlayersDelete()
-  if gPickedPlayer >= 0 then
-    OpenScreen("scripts/states/statedeleteplayer.lua", { index = gPickedPlayer })
+local function Delete()
+  if picked >= 0 then
+    OpenScreen("scripts/states/statedeleteplayer.lua", { index = picked })
   end
 end
 
@@ -47,13 +41,13 @@ end
 local function PlayerRow(index)
   local nameText = { label = "#" .. PlainText(GetUserName(index)), font = { kFontBold, 21, kInk },
                      flags = kAlignMiddle, w = 280, h = 46, transformMatrix = { x = 52, y = 4 } }
-  return KivCheckBox{ name = "row" .. index, group = "players", selected = index == gPickedPlayer,
+  return KivCheckBox{ name = "row" .. index, group = "players", selected = index == picked,
                       sound = kClickSound,
                       upState = { bitmap = "ui/panels/list_row_up", text = nameText },
                       overState = { bitmap = "ui/panels/list_row_over", text = nameText, sound = kHoverSound },
                       downState = { bitmap = "ui/panels/list_row_over", text = nameText },
                       selectedIcon = { image = "ui/panels/list_row_selected", center = { x = 0, y = 0 } },
-                      command = function() PlayersPick(index) end,
+                      command = function() Pick(index) end,
                       transformMatrix = { x = kListX - 184, y = kRowTop + index * kRowStep - 27 } }
 end
 
@@ -79,11 +73,11 @@ if count >= kMaxPlayers then
                                 x = 528, y = 268, w = 124, h = 130 })
 end
 
-table.insert(screen, Button{ name = "new", kind = "small_teal", label = "player_new", x = 590, y = 186,
-                             enabled = count < kMaxPlayers,
-                             command = function() OpenScreen("scripts/states/stateplayername.lua") end })
-table.insert(screen, Button{ name = "delete", kind = "small_coral", label = "player_delete", x = 590, y = 240,
-                             enabled = gPickedPlayer >= 0, command = PlayersDelete })
-table.insert(screen, Button{ name = "ok", label = "button_ok", x = 400, y = 458, enabled = gPickedPlayer >= 0,
-                             command = PlayersChoose })
+table.insert(screen, MenuButton{ name = "new", kind = "small_teal", label = "player_new", x = 590, y = 186,
+                                 enabled = count < kMaxPlayers,
+                                 command = function() OpenScreen("scripts/states/stateplayername.lua") end })
+table.insert(screen, MenuButton{ name = "delete", kind = "small_coral", label = "player_delete", x = 590, y = 240,
+                                 enabled = picked >= 0, command = Delete })
+table.insert(screen, MenuButton{ name = "ok", label = "button_ok", x = 400, y = 458, enabled = picked >= 0,
+                                 command = Choose })
 return screen

@@ -1,6 +1,4 @@
 -- Asks before the game closes. Yes quits; No (or Escape) goes back.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 return DialogScreen{
   name = "quit",
@@ -9,8 +7,8 @@ return DialogScreen{
   defaultButton = "yes",
   cancelButton = "no",
   TextBox{ name = "question", label = "quit_question", x = 210, y = 232, w = 380, h = 96 },
-  Button{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370,
-          command = function() PostMessage(CreateNamedMessage(kQuitNow, "")) end },
-  Button{ name = "no", kind = "small_teal", label = "button_no", x = 478, y = 370,
-          command = function() PopState() end },
+  MenuButton{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370,
+              command = function() PostMessage(CreateNamedMessage(kQuitNow, "")) end },
+  MenuButton{ name = "no", kind = "small_teal", label = "button_no", x = 478, y = 370,
+              command = function() PopState() end },
 }

@@ -67,10 +67,7 @@ KeyframeTimeline ReadKeyframeTimeline(const TLuaTable& table, double multiplier)
   std::vector<Keyframe> keys;
   if (std::unique_ptr<TLuaTable> list = table.Table("keyframes")) {
     list->ForEach([&keys, multiplier](const TLuaObjectWrapper&, const TLuaObjectWrapper& value) {
-      if (value.Type() != LUA_TTABLE) return;
-      value.Push();
-      TLuaTable entry(value.GetState());
-      keys.push_back(ReadKeyframe(entry, multiplier));
+      if (std::unique_ptr<TLuaTable> entry = value.AsTable()) keys.push_back(ReadKeyframe(*entry, multiplier));
     });
   }
   return KeyframeTimeline(std::move(keys));
@@ -101,12 +98,11 @@ Animator::Animator(const TLuaTable& table, std::unique_ptr<AnimatedObject> entit
                ReadKeyframeTimeline(table, table.GetNumber("keyframeMultiplier", multiplier)), nullptr) {
   if (std::unique_ptr<TLuaTable> commands = table.Table("commands")) {
     commands->ForEach([this, multiplier](const TLuaObjectWrapper& key, const TLuaObjectWrapper& value) {
-      if (key.Type() != LUA_TNUMBER || value.Type() != LUA_TFUNCTION) return;
+      std::unique_ptr<Lanternkit::TLuaFunction> function = value.AsFunction();
+      if (!key.IsNumber() || !function) return;
       double frame = std::trunc(key.ToNumber()) * multiplier;
       if (!(frame >= 0 && frame < timeline_.FrameCount())) return;
-      value.Push();
-      SetFrameAction(static_cast<int>(frame),
-                     std::make_unique<LuaAction>(std::make_unique<Lanternkit::TLuaFunction>(value.GetState())));
+      SetFrameAction(static_cast<int>(frame), std::make_unique<LuaAction>(std::move(function)));
     });
   }
   Attach(std::move(entity));

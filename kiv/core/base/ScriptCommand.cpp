@@ -17,14 +17,8 @@ ScriptCommand::ScriptCommand(std::unique_ptr<Lanternkit::TLuaFunction> function)
 ScriptCommand::~ScriptCommand() = default;
 
 void ScriptCommand::Run() const {
-  Lanternkit::TScript* script = MainScript();
-  if (!script || !function_ || !script->IsYielded()) return;
-  // A function of another interpreter cannot be handed over.
-  if (function_->GetScript() != script) return;
-  lua_State* L = script->GetState();
-  if (!lua_checkstack(L, 2)) return;
-  function_->PushOnto(L);
-  script->DeferCall();  // takes the function off the stack either way
+  // Skipped unless the main script waits; a function of another interpreter cannot be handed over.
+  if (Lanternkit::TScript* script = MainScript(); script && function_) script->DeferFunction(*function_);
 }
 
 }  // namespace KIV::Core

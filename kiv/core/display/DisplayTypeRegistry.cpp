@@ -1,14 +1,14 @@
 #include "kiv/core/display/DisplayTypeRegistry.h"
 
 #include "engine/core/Log.h"
-#include "engine/script/Script.h"
 #include "kiv/core/display/DisplayObject.h"
+#include "kiv/core/display/DisplayScriptFunctions.h"
 
 namespace KIV::Core {
 
 namespace {
 
-// Type names become global script functions and are pasted into script text: only identifiers.
+// Type names become global script functions: only identifiers.
 bool IsScriptIdentifier(const std::string& name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
   for (char ch : name) {
@@ -25,11 +25,6 @@ DisplayTypeRegistry& DisplayTypeRegistry::Instance() {
   return registry;
 }
 
-std::string DisplayTypeRegistry::ConstructorSource(const std::string& name) {
-  return "function " + name + "(t) t.typename='" + name +
-         "' KivCreating(t); return function () DoDisplayObject(t) end end";
-}
-
 void DisplayTypeRegistry::Register(const std::string& name, DisplayCreateFunction create,
                                    Lanternkit::TScript* script) {
   if (!create || !IsScriptIdentifier(name)) {
@@ -37,7 +32,7 @@ void DisplayTypeRegistry::Register(const std::string& name, DisplayCreateFunctio
     return;
   }
   types_[name] = create;
-  if (script) script->DoLuaString(ConstructorSource(name));
+  if (script) DefineDisplayConstructor(*script, name);
 }
 
 DisplayCreateFunction DisplayTypeRegistry::Find(const std::string& name) const {

@@ -28,8 +28,8 @@ class DisplayTypeRegistry {
  public:
   static DisplayTypeRegistry& Instance();
 
-  // Stores or replaces the pair. With a script host, also runs the text that defines the global
-  // constructor `name(t)` there. A null function is refused.
+  // Stores or replaces the pair. With a script host, also defines the global constructor `name(t)`
+  // there. A null function, and a name that is no identifier, are refused.
   void Register(const std::string& name, DisplayCreateFunction create, Lanternkit::TScript* script);
   // Null for an unknown name.
   DisplayCreateFunction Find(const std::string& name) const;
@@ -40,9 +40,6 @@ class DisplayTypeRegistry {
   const std::map<std::string, DisplayCreateFunction>& Types() const { return types_; }
   // Tests start from an empty registry.
   void Clear() { types_.clear(); }
-
-  // The script text that defines the constructor of a type name.
-  static std::string ConstructorSource(const std::string& name);
 
  private:
   DisplayTypeRegistry() = default;

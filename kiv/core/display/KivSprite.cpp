@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/EngineContext.h"
 #include "engine/core/EngineTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/Task.h"
-#include "engine/script/Script.h"
+#include "engine/script/LuaCoroutine.h"
 #include "engine/textures/AnimatedTexture.h"
+#include "kiv/core/display/SpriteAnimationHost.h"
 
 namespace KIV::Core {
 
@@ -44,8 +43,6 @@ int PixelAlpha(Lanternkit::TTexture& texture, int x, int y) {
   if (x >= size.width || y >= size.height || x >= pitch) return -1;
   return static_cast<int>(pixels[static_cast<size_t>(y) * pitch + x] >> 24);
 }
-
-constexpr const char* kAnimationPrelude = "require(\"kiv/kivanimation.lua\");\n";
 
 }  // namespace
 
@@ -116,59 +113,30 @@ void KivAnimSprite::SetFrame(int number) {
   if (alphaStep_ != 0) alpha_ = std::clamp(alpha_ + alphaStep_, 0.0f, 1.0f);
 }
 
-void KivAnimSprite::RegisterScriptFunctions() {
-  script_->RegisterFunction("setCurrentFrame", [this](int number) { SetFrame(number); });
-  script_->RegisterFunction("setAlpha", [this](double alpha) { alpha_ = static_cast<float>(alpha); });
-  script_->RegisterFunction("die", [this] { finished_ = true; });
-  script_->RegisterFunction("random", [](double low, double high) -> double {
-    long lo = static_cast<long>(low), hi = static_cast<long>(high);
-    if (hi <= lo) return static_cast<double>(lo);  // an empty range has only its start
-    uint32_t value = 0;
-    if (Lanternkit::TEngineContext* context = Lanternkit::TEngineContext::Current()) value = context->GetRandom();
-    return static_cast<double>(lo + static_cast<long>(value % static_cast<unsigned long>(hi - lo)));
-  });
-  script_->RegisterFunction("fadeout", [this](double frames) {
-    if (frames > 0) alphaStep_ = static_cast<float>(-1.0 / frames);
-  });
-  script_->RegisterFunction("fadein", [this](double frames) {
-    if (frames > 0) alphaStep_ = static_cast<float>(1.0 / frames);
-  });
-}
-
 void KivAnimSprite::Play(const std::string& name) {
-  script_.reset();
+  animation_.reset();
   alphaStep_ = 0;
   finished_ = false;
   lastDraw_ = Now();
   if (!animated_) return;
   std::string animation = name == "*" || name.empty() ? std::string("DoAnim") : name;
-  script_ = std::make_unique<Lanternkit::TScript>();
-  // The sprite resumes its script itself, at every draw.
-  script_->AttachToTaskList(nullptr);
-  script_->OpenMathLibrary();
-  RegisterScriptFunctions();
-  std::string text = kAnimationPrelude;
-  text += animated_->GetScript();
-  text += "\nfunction KivAnimSpritePlay() " + animation + "(); die(); end return KivAnimSpritePlay;";
-  script_->DoLuaString(text);
-  if (!script_->IsYielded()) finished_ = true;
+  if (!host_) host_ = SpriteAnimationHost::Shared();
+  animation_ = host_->Start(*this, *animated_, animation);
+  if (!animation_ || !animation_->IsSuspended()) finished_ = true;
 }
 
 void KivAnimSprite::Stop() {
-  script_.reset();
+  animation_.reset();
   finished_ = false;
 }
 
 void KivAnimSprite::Step(int elapsedMs) {
   if (finished_) {
-    script_.reset();
+    animation_.reset();
     finished_ = false;
   }
-  if (!script_ || !script_->IsYielded()) return;
-  lua_State* L = script_->GetState();
-  if (!lua_checkstack(L, 1)) return;
-  lua_pushnumber(L, elapsedMs);
-  if (script_->ResumeCoroutine(1) != 0 || !script_->IsYielded()) finished_ = true;
+  if (!animation_ || !animation_->IsSuspended()) return;
+  if (!host_->Step(*this, *animation_, elapsedMs) || !animation_->IsSuspended()) finished_ = true;
 }
 
 TDrawSpec KivAnimSprite::FrameRecord(const TDrawSpec& record) const {

@@ -1,6 +1,6 @@
 // The drawing helpers of a Bitmap: KivSprite shows a still texture, KivAnimSprite an animated one
-// whose frames are chosen by a small animation script (a coroutine resumed at every draw with the
-// milliseconds since the last draw).
+// whose frames are chosen by a small animation script (a coroutine of the shared animation host,
+// resumed at every draw with the milliseconds since the last draw).
 #pragma once
 
 #include <memory>
@@ -12,11 +12,13 @@
 namespace Lanternkit {
 class TAnimatedTexture;
 class TClock;
-class TScript;
+class TLuaCoroutine;
 class TTexture;
 }  // namespace Lanternkit
 
 namespace KIV::Core {
+
+class SpriteAnimationHost;
 
 class KivSprite {
  public:
@@ -64,7 +66,7 @@ class KivAnimSprite : public KivSprite {
   // Starts the named animation of the texture's script ("*" is "DoAnim"); replaces a running one.
   void Play(const std::string& name);
   void Stop();
-  bool IsAnimating() const { return script_ != nullptr; }
+  bool IsAnimating() const { return animation_ != nullptr; }
 
   void SetClock(Lanternkit::TClock* clock) { clock_ = clock; }
   void SetUseRegistration(bool on) { useRegistration_ = on; }
@@ -85,12 +87,12 @@ class KivAnimSprite : public KivSprite {
 
  private:
   int Now() const;
-  void RegisterScriptFunctions();
   TDrawSpec FrameRecord(const TDrawSpec& record) const;
 
   std::shared_ptr<Lanternkit::TAnimatedTexture> animated_;
   int frame_ = 0;
-  std::unique_ptr<Lanternkit::TScript> script_;
+  std::shared_ptr<SpriteAnimationHost> host_;            // taken at the first play
+  std::unique_ptr<Lanternkit::TLuaCoroutine> animation_;  // goes before the host
   Lanternkit::TClock* clock_ = nullptr;
   int lastDraw_ = 0;
   float alpha_ = 1.0f;

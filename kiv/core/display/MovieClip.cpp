@@ -43,11 +43,10 @@ void MovieClip::Init(const Lanternkit::TWindowStyle& style) {
   if (std::unique_ptr<TLuaTable> commands{style.GetTable("commands")}) {
     int multiplier = Multiplier() == 0 ? 1 : Multiplier();
     commands->ForEach([&](const Lanternkit::TLuaObjectWrapper& key, const Lanternkit::TLuaObjectWrapper& value) {
-      if (key.Type() != LUA_TNUMBER || value.Type() != LUA_TFUNCTION) return;  // other entries are ignored
+      std::unique_ptr<Lanternkit::TLuaFunction> function = value.AsFunction();
+      if (!key.IsNumber() || !function) return;  // other entries are ignored
       double frame = key.ToNumber() * multiplier;
       if (!(frame >= 0 && frame < 1.0e7)) return;
-      value.Push();
-      auto function = std::make_unique<Lanternkit::TLuaFunction>(value.GetState());
       SetFrameAction(static_cast<int>(frame), std::make_unique<LuaAction>(std::move(function)));
     });
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Task.h"
 #include "engine/particles/LuaParticleSystem.h"
 #include "engine/script/WindowStyle.h"
+#include "kiv/core/display/DisplayScriptFunctions.h"
 #include "kiv/core/display/DisplayServices.h"
 #include "kiv/core/display/Stage.h"
 
@@ -104,7 +105,9 @@ void Particles::OnAddedToStage(Stage* stage) {
 
 // --- loading and playing ---
 
-void Particles::RunScript(const char* text) { system_->RunScriptText(text); }
+void Particles::SetScriptActive(bool active) {
+  if (Lanternkit::TScript* script = system_->GetScript()) SetParticleScriptActive(*script, active);
+}
 
 bool Particles::Load(const std::string& path, bool reset) {
   if (reset) {
@@ -129,14 +132,14 @@ bool Particles::Load(const std::string& path, bool reset) {
       lastRun_ = Now();
     }
   }
-  RunScript("gActive = false;");
+  SetScriptActive(false);
   return true;
 }
 
 void Particles::Play(int ms) {
   if (ms == 0 || path_.empty()) return;
   ApplyClock();
-  RunScript("gActive = true;");
+  SetScriptActive(true);
   active_ = true;
   stopped_ = false;
   started_ = false;
@@ -144,7 +147,7 @@ void Particles::Play(int ms) {
 }
 
 void Particles::Stop() {
-  RunScript("gActive = false;");
+  SetScriptActive(false);
   endTime_ = 0;
   stopped_ = true;
 }
@@ -170,7 +173,7 @@ bool Particles::CheckEnd() {
   }
   if (endTime_ > 0 && Now() - endTime_ >= 0) {
     endTime_ = 0;
-    RunScript("gActive = false;");
+    SetScriptActive(false);
     if (stopAction_) {
       const Handle<DisplayObject> watch(this);
       stopAction_->Run(*this);

@@ -113,7 +113,8 @@ class Particles : public DisplayObject {
   Lanternkit::TClock* EffectiveClock() const;
   // Puts the task on the current clock, carrying "last run" and the end time over.
   void ApplyClock();
-  void RunScript(const char* text);
+  // Sets the script's "gActive", which tells it whether to emit.
+  void SetScriptActive(bool active);
   void RunTask();
   // Stop and finish; false when an action destroyed the emitter.
   bool CheckEnd();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "kiv/core/display/SoundGroups.h"
+
 namespace Lanternkit {
 class TSound;
 class TSoundInstance;
@@ -20,8 +22,7 @@ namespace KIV::Core {
 
 class SoundHandler {
  public:
-  // The group of the game's "SfxGroup" ("?group=1000").
-  static constexpr int kEffectsGroup = 1000;
+  static constexpr int kEffectsGroup = SoundGroups::kEffects;
 
   explicit SoundHandler(int effectsGroup = kEffectsGroup) : effectsGroup_(effectsGroup) {}
   ~SoundHandler();

@@ -1,7 +1,6 @@
 #include "kiv/core/shell/BaseGameState.h"
 
 #include "engine/core/Log.h"
-#include "engine/script/Script.h"
 #include "engine/script/WindowStyle.h"
 #include "engine/windows/WindowManager.h"
 #include "kiv/core/display/DisplayTypeRegistry.h"
@@ -18,12 +17,6 @@ namespace {
 
 // The engine message that tells the main script a dialog state was left.
 constexpr int kDialogClosedMessage = 1001;
-
-bool ReadDialogFlag() {
-  Game* game = Game::Current();
-  Lanternkit::TScript* script = game ? game->Script() : nullptr;
-  return script && script->GetGlobalNumber("gIsDialog") != 0;
-}
 
 std::unique_ptr<TransitionDescription> ReadTransition(const TLuaTable& table) {
   std::string type = table.GetString("type", "");
@@ -51,6 +44,7 @@ BaseGameState::~BaseGameState() = default;
 void BaseGameState::Init(const Lanternkit::TWindowStyle& style) {
   name_ = style.GetString("name", "");
   musicName_ = style.GetString("sound", "");
+  isDialog_ = style.GetBool("dialog", isDialog_);
   if (std::unique_ptr<TLuaTable> transition{style.GetTable("transition")}) transition_ = ReadTransition(*transition);
 }
 
@@ -69,7 +63,6 @@ void BaseGameState::Enter(Object*) {
     if (GetTransitionReason() == kReasonPushed) game->Music().PushSound(musicName_);
     if (GetTransitionReason() == kReasonChanged) game->Music().SwapSound(musicName_);
   }
-  isDialog_ = ReadDialogFlag();
 }
 
 void BaseGameState::Execute(Object*) {

@@ -42,7 +42,8 @@ class BaseGameState : public State, public StageHost {
   BaseGameState();
   ~BaseGameState() override;
 
-  // Reads "name", "sound" and "transition" (read again after the children exist).
+  // Reads "name", "sound", "dialog" (a dialog tells the main script when it is left) and
+  // "transition" (read again after the children exist).
   void Init(const Lanternkit::TWindowStyle& style) override;
   // The same table once the state's display tree exists; reads the keys of Init again.
   virtual void InitAfterChildren(const Lanternkit::TWindowStyle& style) { Init(style); }

@@ -411,12 +411,4 @@ void Game::OnFullScreenChanged(bool fullScreen) {
   }
 }
 
-void Game::ScriptSwapToState(const std::string& stateScript, const std::string& parameterText) {
-  if (script_) script_->DoLuaString("SwapToState({'" + stateScript + "', " + parameterText + "});");
-}
-
-void Game::ScriptPushState(const std::string& stateScript, const std::string& parameterText) {
-  if (script_) script_->DoLuaString("PushState({'" + stateScript + "', " + parameterText + "});");
-}
-
 }  // namespace KIV::Core

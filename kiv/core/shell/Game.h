@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -99,8 +100,9 @@ class Game : public Object, public DisplayServices {
   long CaptureCount() const { return captureCount_; }
 
   // --- building displays from scripts ---
-  // Builds one object of `typeName` from script text with a default style; added to `parent` when
-  // given. Null for an unknown type.
+  // Builds one object of `typeName` from table fields in script syntax ("image = 'a', center = {x =
+  // 0, y = 0}"); keys they leave open come from the style table that the global `styleName` holds (none
+  // when there is no such table). Added to `parent` when given. Null for an unknown type.
   DisplayObject* CreateFromScriptText(DisplayObjectContainer* parent, const std::string& typeName,
                                       const std::string& parameterText, const std::string& styleName);
   size_t ConstructionDepth() const { return constructionStack_.size(); }
@@ -122,8 +124,11 @@ class Game : public Object, public DisplayServices {
   virtual void OnActivate(bool active);
   virtual void OnFullScreenChanged(bool fullScreen);
   virtual void OnNoValidWindowedResolution() {}
-  void ScriptSwapToState(const std::string& stateScript, const std::string& parameterText);
-  void ScriptPushState(const std::string& stateScript, const std::string& parameterText);
+  // Text parameters of a screen, such as {{"title", "titleNoScreenModeChange"}}.
+  using ScreenParameters = std::vector<std::pair<std::string, std::string>>;
+  // The data scripts' "SwapToState" and "PushState" with {stateScript, parameters...}.
+  void ScriptSwapToState(const std::string& stateScript, const ScreenParameters& parameters = {});
+  void ScriptPushState(const std::string& stateScript, const ScreenParameters& parameters = {});
   bool IsActive() const { return active_; }
 
   void SetKeyframeMultiplier(int multiplier) { keyframeMultiplier_ = multiplier; }
@@ -146,7 +151,6 @@ class Game : public Object, public DisplayServices {
   void ReleaseParkedStates();
 
  private:
-  friend class GameScriptFunctions;
 
   void RegisterEngineDisplayTypes();
   void RegisterScriptFunctions();

@@ -2,6 +2,7 @@
 
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundInstance.h"
+#include "kiv/core/display/SoundGroups.h"
 
 namespace KIV::Core {
 
@@ -16,7 +17,7 @@ SoundMusicPlayer::~SoundMusicPlayer() {
 
 bool SoundMusicPlayer::Load(const std::string& name) {
   if (sounds_.count(name)) return sounds_[name] != nullptr;
-  auto sound = Lanternkit::TSound::Get(name, false, MusicStack::kMusicGroup);
+  auto sound = Lanternkit::TSound::Get(name, false, SoundGroups::kMusic);
   sounds_[name] = sound;
   return sound != nullptr;
 }

@@ -41,8 +41,6 @@ class SoundMusicPlayer : public MusicPlayer {
 
 class MusicStack {
  public:
-  static constexpr int kEffectsGroup = 1000;
-  static constexpr int kMusicGroup = 1001;
   static constexpr const char* kSilent = "[silent]";
 
   explicit MusicStack(std::unique_ptr<MusicPlayer> player);

@@ -19,7 +19,7 @@ void LuaTweenTable::ForEachNamedNumber(const char* key,
   std::unique_ptr<Lanternkit::TLuaTable> entries = table_.Table(key);
   if (!entries) return;
   entries->ForEach([&](const Lanternkit::TLuaObjectWrapper& name, const Lanternkit::TLuaObjectWrapper& value) {
-    if (name.Type() == LUA_TSTRING && value.Type() == LUA_TNUMBER) visit(name.ToString(), value.ToNumber());
+    if (name.IsString() && value.IsNumber()) visit(name.ToString(), value.ToNumber());
   });
 }
 

@@ -50,9 +50,7 @@ void GameAreaSize(int& width, int& height) {
 class SimpleButtonBuilder {
  public:
   SimpleButtonBuilder(SimpleButton& button, const TWindowStyle& style)
-      : button_(button), style_(style), font_(ReadLabelFont(style)), label_(ResolveLabel(style.GetString("label", ""))) {
-    if (style.Table()) state_ = style.Table()->GetState();
-  }
+      : button_(button), style_(style), font_(ReadLabelFont(style)), label_(ResolveLabel(style.GetString("label", ""))) {}
 
   void BuildStates() {
     static const char* const kKeys[SimpleButton::kStateCount] = {"upState", "overState", "downState", "disabledState"};
@@ -67,7 +65,7 @@ class SimpleButtonBuilder {
     button_.sound_ = style_.GetString("sound", "");
     button_.hitAlpha_ = Lanternkit::LuaNumberTo<int>(style_.GetNumber("hitAlpha", -1));
     std::string hitArea = style_.GetString("hitArea", "");
-    if (!hitArea.empty()) button_.hitArea_ = MakeImageBitmap(hitArea, state_);
+    if (!hitArea.empty()) button_.hitArea_ = MakeImageBitmap(hitArea, style_);
     static const char* const kCommandKeys[SimpleButton::kCommandCount] = {
         "pressCommand", "command", "releaseOutsideCommand", "rollOverCommand", "rollOutCommand", "dragOverCommand",
         "dragOutCommand"};
@@ -99,7 +97,7 @@ class SimpleButtonBuilder {
   std::unique_ptr<DisplayObject> BuildPicture(const TWindowStyle& state) {
     if (std::unique_ptr<TLuaTable> bitmap{state.GetTable("bitmap")}) return MakeTableBitmap(*bitmap);
     std::string image = state.GetString("bitmap", "");
-    if (!image.empty()) return MakeImageBitmap(image, state_);
+    if (!image.empty()) return MakeImageBitmap(image, style_);
     return nullptr;
   }
 
@@ -147,7 +145,6 @@ class SimpleButtonBuilder {
   const TWindowStyle& style_;
   LabelFont font_;
   std::string label_;
-  lua_State* state_ = nullptr;
 };
 
 void SimpleButton::Init(const TWindowStyle& style) {

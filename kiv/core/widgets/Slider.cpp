@@ -43,14 +43,13 @@ void Slider::Init(const Lanternkit::TWindowStyle& style) {
 }
 
 void Slider::LoadImages(const Lanternkit::TWindowStyle& style) {
-  lua_State* L = style.Table() ? style.Table()->GetState() : nullptr;
-  railTop_ = MakeImageBitmap(style.GetString("railtop", ""), L);
-  railMid_ = MakeImageBitmap(style.GetString("railmid", ""), L);
-  railBottom_ = MakeImageBitmap(style.GetString("railbot", ""), L);
-  knob_ = MakeImageBitmap(style.GetString("sliderimage", ""), L);
+  railTop_ = MakeImageBitmap(style.GetString("railtop", ""), style);
+  railMid_ = MakeImageBitmap(style.GetString("railmid", ""), style);
+  railBottom_ = MakeImageBitmap(style.GetString("railbot", ""), style);
+  knob_ = MakeImageBitmap(style.GetString("sliderimage", ""), style);
   knobNormal_ = TextureOf(knob_.get());
   std::string hover = style.GetString("sliderrollimage", "");
-  knobHover_ = hover.empty() ? knobNormal_ : TextureOf(MakeImageBitmap(hover, L).get());
+  knobHover_ = hover.empty() ? knobNormal_ : TextureOf(MakeImageBitmap(hover, style).get());
   layoutDirty_ = knobDirty_ = true;
 }
 

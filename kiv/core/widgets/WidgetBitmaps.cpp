@@ -2,24 +2,13 @@
 
 #include "engine/script/LuaValue.h"
 #include "engine/script/WindowStyle.h"
-#include "engine/textures/Texture.h"
 #include "kiv/core/display/Bitmap.h"
 
 namespace KIV::Core {
 
-std::unique_ptr<Bitmap> MakeImageBitmap(const std::string& image, lua_State* L) {
+std::unique_ptr<Bitmap> MakeImageBitmap(const std::string& image, const Lanternkit::TWindowStyle& widgetStyle) {
   auto bitmap = std::make_unique<Bitmap>();
-  if (!image.empty()) {
-    if (L && lua_checkstack(L, 3)) {
-      lua_newtable(L);
-      lua_pushlstring(L, image.data(), image.size());
-      lua_setfield(L, -2, "image");
-      Lanternkit::TLuaTable table(L);  // takes the table off the stack
-      bitmap->Init(Lanternkit::TWindowStyle(&table));
-    } else {
-      bitmap->SetTexture(Lanternkit::TTexture::Get(image));
-    }
-  }
+  if (!image.empty()) bitmap->Init(widgetStyle.OfTexts({{"image", image}}));
   bitmap->SetCenter({0, 0});
   return bitmap;
 }

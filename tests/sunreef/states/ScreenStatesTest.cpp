@@ -205,5 +205,16 @@ TEST_F(MenuScreensTest, PlaySoundEffectAsksForTheNamedSound) {
   EXPECT_EQ(asked, (std::vector<std::string>{"audio/fx/sr_ui_sample.ogg", "no/such.ogg"}));
 }
 
+// The screen library adds the game's own names and replaces none that the engine, the shell or the
+// game defined before it.
+TEST_F(MenuScreensTest, TheScreenLibraryReplacesNoEarlierGlobal) {
+  Lua("local before = {} for k, v in pairs(_G) do before[k] = v end "
+      "dofile('assets/scripts/lib/screenparts.lua') "
+      "local replaced = {} for k, v in pairs(before) do if _G[k] ~= v then table.insert(replaced, k) end end "
+      "table.sort(replaced) gReplaced = table.concat(replaced, ',') gButtons = type(Button) .. type(MenuButton)");
+  EXPECT_EQ(Global("gReplaced"), "");
+  EXPECT_EQ(Global("gButtons"), "functionfunction") << "the engine's window constructor and the library's button";
+}
+
 }  // namespace
 }  // namespace ShellTests

@@ -1,4 +1,5 @@
 // Bitmaps: where the image lies, which pixels hit, and the animated sprite's frames and fades.
+#include "engine/core/Random.h"
 #include "engine/textures/AnimatedTexture.h"
 #include "engine/textures/Texture.h"
 #include "kiv/core/display/Bitmap.h"
@@ -8,6 +9,16 @@ namespace ShellTests {
 
 class BitmapTest : public ShellTest {
  protected:
+  // The seagull's frames with an animation script of the test's own.
+  std::shared_ptr<TAnimatedTexture> WithScript(const std::string& script) {
+    auto seagull = TAnimatedTexture::Get("ui/menu/seagull");
+    EXPECT_NE(seagull, nullptr);
+    if (!seagull) return nullptr;
+    TAnimationSequence sequence = seagull->Sequence();
+    sequence.script = script;
+    return TAnimatedTexture::FromSequence(sequence, "test");
+  }
+
   // 100 x 50, transparent except the pixel (20, 10) with alpha 100.
   std::shared_ptr<TTexture> Picture() {
     auto texture = TTexture::Create(100, 50, true);
@@ -96,6 +107,60 @@ TEST_F(BitmapTest, AnimationScriptsRunOnTheDrawTime) {
   sprite.Step(50);
   EXPECT_EQ(sprite.GetFrameIndex(), 0);
   EXPECT_NEAR(sprite.GetSpriteAlpha(), 0.75f, 1e-4f) << "one step of fadeout(4)";
+}
+
+TEST_F(BitmapTest, SpritesOfOneTextureAnimateApart) {
+  auto texture = WithScript("function DoAnim() delay(100); frames{1, 2, 3}; end\n"
+                            "function Fading() fadeout(2); frames{1, 2}; end\n");
+  ASSERT_NE(texture, nullptr);
+  KivAnimSprite first(texture), second(texture);
+  first.Play("*");
+  first.Step(90);
+  second.Play("*");
+  second.Step(20);
+  EXPECT_EQ(second.GetFrameIndex(), 0) << "20 ms of its own, not 110 with the other's";
+  first.Step(10);
+  EXPECT_EQ(first.GetFrameIndex(), 1);
+  second.Step(80);
+  EXPECT_EQ(second.GetFrameIndex(), 1);
+  second.Play("Fading");
+  EXPECT_FLOAT_EQ(second.GetAlphaStep(), -0.5f);
+  EXPECT_FLOAT_EQ(first.GetAlphaStep(), 0.0f) << "the functions act on the sprite whose animation runs";
+  EXPECT_FLOAT_EQ(first.GetSpriteAlpha(), 1.0f);
+}
+
+TEST_F(BitmapTest, ATextureScriptRunsOnceForAllItsSprites) {
+  // Each run of the script's top level counts; the animation shows the count as its frame.
+  auto texture = WithScript("runs = (runs or 0) + 1\nfunction DoAnim() setCurrentFrame(runs + 1); wait(1000); end\n");
+  ASSERT_NE(texture, nullptr);
+  KivAnimSprite first(texture), second(texture);
+  for (KivAnimSprite* sprite : {&first, &second, &first}) {
+    sprite->Play("*");
+    EXPECT_EQ(sprite->GetFrameIndex(), 1) << "the script ran once";
+  }
+}
+
+TEST_F(BitmapTest, AnimationsDrawFromTheirOwnGenerator) {
+  auto texture = WithScript("function DoAnim() while true do setCurrentFrame(random(1, 1000)); wait(10); end end\n");
+  ASSERT_NE(texture, nullptr);
+  Lanternkit::TMersenneTwister engine = context_->Random();
+  Lanternkit::TMersenneTwister game = game_->Random();
+  KivAnimSprite sprite(texture);
+  sprite.Play("*");
+  for (int i = 0; i < 5; ++i) sprite.Step(10);
+  EXPECT_EQ(context_->Random().Next(), engine.Next());
+  EXPECT_EQ(game_->Random().Next(), game.Next());
+}
+
+TEST_F(BitmapTest, AMissingAnimationEndsAtOnce) {
+  auto texture = WithScript("function DoAnim() wait(10) end\n");
+  ASSERT_NE(texture, nullptr);
+  KivAnimSprite sprite(texture);
+  TestSupport::LogCapture log;
+  sprite.Play("Nowhere");
+  sprite.Step(10);
+  EXPECT_FALSE(sprite.IsAnimating());
+  EXPECT_EQ(log.Count("'Nowhere'"), 1u) << log.Joined();
 }
 
 TEST_F(BitmapTest, ScriptTableChoosesStillOrAnimatedImages) {

@@ -81,6 +81,18 @@ TEST_F(BuildTest, CreateFromScriptTextRestoresTheDefaultStyle) {
   EXPECT_EQ(game_->CreateFromScriptText(nullptr, "NoSuchType", "", "nil"), nullptr);
 }
 
+TEST_F(BuildTest, CreateFromScriptTextReadsTheNamedStyleUnderItsFields) {
+  Lua("gLooks = { name = 'from the style', alpha = 0.5 }; gCurrentDefaultStyle = { alpha = 0.25 }");
+  DisplayObject* object = game_->CreateFromScriptText(&StageOf(), "KivBitmap", "name = 'own'", "gLooks");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetName(), "own");
+  EXPECT_FLOAT_EQ(object->GetAlpha(), 0.5f) << "the named style, not gCurrentDefaultStyle";
+  EXPECT_EQ(object->GetScriptTypeName(), "KivBitmap");
+  DisplayObject* plain = game_->CreateFromScriptText(&StageOf(), "KivBitmap", "", "noSuchStyle");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FLOAT_EQ(plain->GetAlpha(), 1.0f) << "no style of that name: no default keys";
+}
+
 TEST_F(BuildTest, WidgetFunctionsGiveNeutralAnswersForOtherObjects) {
   Build("KivBitmap{ name = 'picture' }");
   Lua("gLabel = KivGetLabel('picture'); gToggle = KivGetButtonToggleState('picture') and 1 or 0;"

@@ -1,5 +1,7 @@
 // The screen stack: transitions and what they block, stack changes in one frame, pushing and
 // swapping from scripts, dialogs that report their end, and states that leave from their own code.
+#include <cstring>
+
 #include "tests/kiv/core/shell/ShellTestHarness.h"
 
 namespace ShellTests {
@@ -116,9 +118,7 @@ TEST_F(ShellTest, InsertStateKeepsOrLeavesTheStateBelow) {
 
 TEST_F(ShellTest, LeavingADialogPostsMessage1001Once) {
   BuildState("name = 'base'", false);
-  Lua("gIsDialog = 1");
-  BuildState("name = 'dialog'", true);
-  Lua("gIsDialog = 0");
+  BuildState("name = 'dialog', dialog = true", true);
   EXPECT_TRUE(game_->GetTopState()->IsDialog());
   size_t queued = manager_->QueuedMessageCount();
   Lua("PopState()");
@@ -132,6 +132,38 @@ TEST_F(ShellTest, LeavingADialogPostsMessage1001Once) {
   manager_->DeliverMessages();
   Lua("gResult = table.concat(gSeen, ',')");
   EXPECT_EQ(Global("gResult"), "1001y,1000n,1002n");
+}
+
+TEST_F(ShellTest, StateScriptsMakeDialogsByTheirTableOrByTheOlderGlobal) {
+  struct Case {
+    const char* file;
+    const char* text;
+    bool dialog;
+  };
+  const Case cases[] = {
+      {"scripts/states/table.lua", "return { type = 'ProbeState', dialog = true }", true},
+      {"scripts/states/older.lua", "gIsDialog = 1\nreturn { type = 'ProbeState' }", true},
+      {"scripts/states/plain.lua", "return { type = 'ProbeState' }", false},  // the older global is not sticky
+  };
+  for (const Case& c : cases) RegisterMemoryFile(c.file, c.text, std::strlen(c.text));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Lua(std::string("PushState({'") + c.file + "'})");
+    ASSERT_NE(game_->GetTopState(), nullptr);
+    EXPECT_EQ(game_->GetTopState()->IsDialog(), c.dialog);
+  }
+  for (const Case& c : cases) RegisterMemoryFile(c.file, nullptr, 0);
+}
+
+TEST_F(ShellTest, GameCodeHandsScreensTheirParameters) {
+  static const char kScreen[] = "return { type = 'ProbeState', name = gStateParams.title .. '|' .. gStateParams.name }";
+  RegisterMemoryFile("scripts/states/told.lua", kScreen, sizeof kScreen - 1);
+  game_->ScriptPushState("scripts/states/told.lua", {{"title", "it's"}, {"name", "a \"test\""}});
+  ASSERT_NE(game_->GetTopState(), nullptr);
+  EXPECT_EQ(game_->GetTopState()->GetStateName(), "it's|a \"test\"");
+  game_->ScriptSwapToState("scripts/states/told.lua", {{"title", "again"}, {"name", "swapped"}});
+  EXPECT_EQ(game_->GetTopState()->GetStateName(), "again|swapped");
+  RegisterMemoryFile("scripts/states/told.lua", nullptr, 0);
 }
 
 TEST_F(ShellTest, StatesThatLeaveFromTheirOwnCodeLiveUntilTheFrameEnds) {

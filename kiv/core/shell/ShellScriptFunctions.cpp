@@ -1,14 +1,18 @@
-// The script functions of the game object: the music stack, the screen states, building display
-// trees from nested tables, and reaching widgets of the top screen by name.
+// The script side of the game shell, in one place: the script functions of the game object (the
+// music stack, the screen states, building display trees from nested tables, reaching widgets of the
+// top screen by name), its script globals, and its calls into the data scripts.
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/script/Script.h"
 #include "engine/script/WindowStyle.h"
 #include "engine/windows/Message.h"
 #include "engine/windows/WindowScript.h"
-#include "kiv/core/shell/BaseGameState.h"
 #include "kiv/core/display/DisplayObjectContainer.h"
-#include "kiv/core/shell/Game.h"
+#include "kiv/core/display/SoundGroups.h"
 #include "kiv/core/display/Stage.h"
+#include "kiv/core/shell/BaseGameState.h"
+#include "kiv/core/shell/Game.h"
 #include "kiv/core/widgets/WidgetAccess.h"
 
 namespace KIV::Core {
@@ -21,6 +25,21 @@ namespace {
 
 constexpr int kDialogClosedMessage = 1001;
 
+// Scripts know a sound group by three names: the "?group=N" suffix of a sound name as a global and
+// as a function, and the group number as a function. Data scripts may use any of them; all three
+// answer from the group's one number.
+struct SoundGroupNames {
+  const char* suffixGlobal;
+  const char* suffixFunction;
+  const char* numberFunction;
+  int group;
+};
+
+constexpr SoundGroupNames kSoundGroupNames[] = {
+    {"SfxGroup", "SFXGroupStr", "SFXGroup", SoundGroups::kEffects},
+    {"BgmGroup", "BGMGroupStr", "BGMGroup", SoundGroups::kMusic},
+};
+
 }  // namespace
 
 void Game::RegisterScriptFunctions() {
@@ -29,8 +48,6 @@ void Game::RegisterScriptFunctions() {
   RegisterStateFunctions();
   RegisterBuildingFunctions();
   RegisterWidgetFunctions();
-  script_->SetGlobalString("SfxGroup", "?group=1000");
-  script_->SetGlobalString("BgmGroup", "?group=1001");
   script_->SetGlobalNumber("kBlendNormal", 0);
   script_->SetGlobalNumber("kBlendAdditiveAlpha", 2);
   script_->SetGlobalNumber("kBlendSubtractive", 3);
@@ -41,10 +58,12 @@ void Game::RegisterMusicFunctions() {
   script_->RegisterFunction("PushSound", [this](TString name) { music_.PushSound(name); });
   script_->RegisterFunction("SwapSound", [this](TString name) { music_.SwapSound(name); });
   script_->RegisterFunction("PopSound", [this] { music_.PopSound(); });
-  script_->RegisterFunction("BGMGroup", []() -> int { return MusicStack::kMusicGroup; });
-  script_->RegisterFunction("SFXGroup", []() -> int { return MusicStack::kEffectsGroup; });
-  script_->RegisterFunction("BGMGroupStr", []() -> TString { return "?group=1001"; });
-  script_->RegisterFunction("SFXGroupStr", []() -> TString { return "?group=1000"; });
+  for (const SoundGroupNames& names : kSoundGroupNames) {
+    TString suffix = SoundGroups::Suffix(names.group);
+    script_->SetGlobalString(names.suffixGlobal, suffix);
+    script_->RegisterFunction(names.suffixFunction, [suffix]() -> TString { return suffix; });
+    script_->RegisterFunction(names.numberFunction, [group = names.group]() -> int { return group; });
+  }
 }
 
 void Game::RegisterStateFunctions() {
@@ -146,7 +165,6 @@ void Game::ScriptInsertState(bool push) {
   if (!constructionStack_.empty()) constructionStack_.pop_back();
   std::shared_ptr<BaseGameState> state = std::move(stateUnderConstruction_);
   if (!state) return;
-  state->SetDialog(script_->GetGlobalNumber("gIsDialog") == 1);
   if (push) {
     PushScreen(state);
   } else {
@@ -212,25 +230,37 @@ DisplayObject* Game::CreateFromScriptText(DisplayObjectContainer* parent, const 
   }
   if (parent) parent->AddChild(object, false);
   if (!script_) return object;
-  // The default style is restored from here, also when the parameter text does not run.
-  lua_State* L = script_->GetState();
-  lua_pushliteral(L, "gCurrentDefaultStyle");
-  lua_rawget(L, LUA_GLOBALSINDEX);
-  int savedStyle = luaL_ref(L, LUA_REGISTRYINDEX);
-  script_->DoLuaString("_KIV_TempTable = {typename='" + typeName + "', " + parameterText + "};SetDefaultStyle(" +
-                       (styleName.empty() ? std::string("nil") : styleName) + ");");
-  if (std::unique_ptr<TLuaTable> table{script_->GetGlobalTable("_KIV_TempTable")}) {
-    object->Init(TWindowStyle(table.get(), L));
-  }
-  L = script_->GetState();
-  lua_pushliteral(L, "gCurrentDefaultStyle");
-  lua_rawgeti(L, LUA_REGISTRYINDEX, savedStyle);
-  lua_rawset(L, LUA_GLOBALSINDEX);
-  luaL_unref(L, LUA_REGISTRYINDEX, savedStyle);
-  lua_pushliteral(L, "_KIV_TempTable");
-  lua_pushnil(L);
-  lua_rawset(L, LUA_GLOBALSINDEX);
+  std::unique_ptr<TLuaTable> parameters = script_->ReadTableFields(parameterText, "CreateFromScriptText");
+  if (!parameters) return object;
+  std::unique_ptr<TLuaTable> style{styleName.empty() ? nullptr : script_->GetGlobalTable(styleName.c_str())};
+  object->Init(TWindowStyle(parameters.get()).WithTexts({{"typename", typeName}}).WithDefaultStyle(style.get()));
   return object;
+}
+
+// --- calls into the data scripts ---
+
+namespace {
+
+// Calls the data scripts' `function` with the table {stateScript, parameters...}.
+void CallStateFunction(Lanternkit::TScript* script, const char* function, const std::string& stateScript,
+                       const Game::ScreenParameters& parameters) {
+  if (!script) return;
+  std::unique_ptr<Lanternkit::TLuaFunction> call{script->GetGlobalFunction(function)};
+  if (!call) {
+    Lanternkit::LogPrintf("Lua error: there is no script function %s for '%s'", function, stateScript.c_str());
+    return;
+  }
+  call->Call(Lanternkit::TLuaTextTable{{stateScript}, parameters});
+}
+
+}  // namespace
+
+void Game::ScriptSwapToState(const std::string& stateScript, const ScreenParameters& parameters) {
+  CallStateFunction(script_, "SwapToState", stateScript, parameters);
+}
+
+void Game::ScriptPushState(const std::string& stateScript, const ScreenParameters& parameters) {
+  CallStateFunction(script_, "PushState", stateScript, parameters);
 }
 
 }  // namespace KIV::Core

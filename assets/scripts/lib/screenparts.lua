@@ -1,8 +1,10 @@
 -- The building blocks the menus and dialogs share: the shade behind a dialog, panels with their
 -- title ribbon, text lines in the game's fonts and colours, buttons with their looks, sounds and
--- outlined labels, check boxes and volume sliders. A screen script runs this file first:
---   dofile("assets/scripts/states/screenparts.lua")
--- Positions are the middle of a thing unless a function says otherwise.
+-- outlined labels, check boxes and volume sliders. The game's flow (scripts/mainloop.lua) loads this
+-- library once, before the first screen; the screen scripts use what it defines.
+-- Positions are the middle of a thing unless a function says otherwise. Its names are the game's
+-- own: none of them replaces a global of the engine (the engine's window constructor "Button", for
+-- one, is not this library's MenuButton).
 
 kFontBold = "fonts/dejavusans-bold.mvec"
 kFontRegular = "fonts/dejavusans.mvec"
@@ -108,7 +110,7 @@ end
 
 -- A push button centred on (t.x, t.y): t.kind is one of the looks above ("medium" by default),
 -- t.label a string-table label, t.command runs on a click.
-function Button(t)
+function MenuButton(t)
   local kind = t.kind or "medium"
   local look = kButtonLooks[kind]
   local base = "ui/buttons/" .. kind .. "_"
@@ -182,9 +184,10 @@ local kRibbonY = { large = 92, medium = 146, small = 192 }
 -- A dialog screen over the current one: the shade, a panel of t.panel's size ("large", "medium" or
 -- "small") in the middle of the screen and its title ribbon (t.title, a string-table label), then
 -- the parts listed in t in their order. Every other key of t (name, focus, defaultButton, ...) goes
--- to the screen; type defaults to "BaseGameState" and sound to "" (no screen sound).
+-- to the screen; type defaults to "BaseGameState". The screen is a dialog (the main script hears
+-- when it closes) and has no music of its own: the music of the screen below goes on.
 function DialogScreen(t)
-  local screen = { type = "BaseGameState", sound = "" }
+  local screen = { type = "BaseGameState", dialog = true }
   for key, value in pairs(t) do
     if type(key) ~= "number" and key ~= "panel" and key ~= "title" then
       screen[key] = value
@@ -203,6 +206,13 @@ end
 function CurrentPlayerChanged()
   LoadUserData()
   SetWelcomeName()
+end
+
+-- The player list, when it is the top screen, built again (after a player was added or deleted).
+function RefreshPlayerList()
+  if GetCurrentStateName() == "players" then
+    SwapToState({ "scripts/states/stateplayers.lua" })
+  end
 end
 
 -- Puts the screen of `script` over the current one, with the parameters in the table `parameters`.

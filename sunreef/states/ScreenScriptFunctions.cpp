@@ -1,4 +1,4 @@
-#include "sunreef/states/ScreenFunctions.h"
+#include "sunreef/states/ScreenScriptFunctions.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ T* TopMost() {
 
 }  // namespace
 
-void RegisterScreenFunctions(KIV::Core::Game& game) {
+void RegisterScreenScriptFunctions(KIV::Core::Game& game) {
   Lanternkit::TScript* script = game.Script();
   if (!script) return;
   script->RegisterFunction("SetWelcomeName", [] {

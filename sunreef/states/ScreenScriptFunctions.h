@@ -10,6 +10,6 @@ class Game;
 
 namespace KIV::Sunreef::States {
 
-void RegisterScreenFunctions(KIV::Core::Game& game);
+void RegisterScreenScriptFunctions(KIV::Core::Game& game);
 
 }  // namespace KIV::Sunreef::States
