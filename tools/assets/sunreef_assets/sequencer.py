@@ -45,7 +45,7 @@ import re
 import zlib
 
 from . import synth
-from .audio import write_wav, sox, encode_ogg
+from .audio import write_wav, sox, encode_at_peak, finish_loop
 
 CHORDS = {
     "maj": [0, 4, 7], "m": [0, 3, 7], "7": [0, 4, 7, 10], "maj7": [0, 4, 7, 11], "m7": [0, 3, 7, 10],
@@ -268,20 +268,6 @@ def read_float_wav(path):
     raise ScoreError(f"{path}: no data chunk")
 
 
-def finish_loop(interleaved, channels, rate, loop_wav, final, peak_db):
-    """High-pass (the small DC offset that kicks and basses leave) and normalise a loop to 16 bits.
-
-    The filter runs over the loop's last second followed by the whole loop, and that second is cut
-    off again: the filter starts the loop in the state the loop's end leaves it in, so the seam stays
-    as smooth as the rest of the track.
-    """
-    frames = len(interleaved) // channels
-    lead = min(frames, rate)
-    data = interleaved[(frames - lead) * channels:] + interleaved
-    write_wav(loop_wav, [data[c::channels] for c in range(channels)], rate)
-    sox([loop_wav, "-b", "16", final, "highpass", "20", "trim", f"{lead}s", "gain", "-n", str(peak_db)])
-
-
 def build_score(path, out_dir, work_dir):
     with open(path, encoding="utf-8") as f:
         score = parse(f.read(), os.path.basename(path))
@@ -349,7 +335,6 @@ def build_score(path, out_dir, work_dir):
         chunk = samples[f0 * channels:min(frames, f0 + loop_samples) * channels]
         looped[:len(chunk)] = array.array("f", map(operator.add, looped[:len(chunk)], chunk))
     final = os.path.join(folder, "final.wav")
-    finish_loop(looped, channels, rate, os.path.join(folder, "loop.wav"), final, meta["master"])
-    target = os.path.join(out_dir, meta["output"])
-    encode_ogg(final, target, meta["output"])
+    encode_at_peak(lambda db: finish_loop(looped, channels, rate, os.path.join(folder, "loop.wav"), final, db),
+                   meta["master"], os.path.join(out_dir, meta["output"]), meta["output"])
     return meta["output"]
