@@ -252,7 +252,7 @@ def beach_bad(rate, rng):
 def dance_good(rate, rng):
     """A good place on the dance floor: a clap and a bright disco chord that jumps up an octave."""
     out = []
-    for k, root in enumerate(("C5", "C6")):
+    for k, root in enumerate(("C4", "C5")):
         chord = []
         for semis in (0, 4, 7):
             f = s.note_freq(root) * 2 ** (semis / 12)
