@@ -12,16 +12,18 @@ Score format (one statement per line; '#' at the start of a line or after a spac
     reverb    50 50 80          sox reverb: reverberance, HF damping, room scale (percent)
     master    -1.5              peak level of the result in dBFS
 
-    instrument NAME SYNTH [gain=1] [pan=0] [send=0] [gate=1] [note=C4] [humanize=0]
+    instrument NAME SYNTH [gain=1] [pan=0] [send=0] [gate=1] [note=C4] [humanize=0] [strum=0]
         SYNTH is one of synth.INSTRUMENTS; pan -1 (left) .. 1 (right); send = reverb amount;
         gate = fraction of each written note that sounds; note = pitch of hits written as x;
-        humanize = random velocity spread (seeded, so it is the same every run).
+        humanize = random velocity spread (seeded, so it is the same every run);
+        strum = seconds between the notes of a chord, low to high (a guitar's strum).
 
     pattern NAME BARS
     NAME-OF-INSTRUMENT  tokens...      (several lines for one instrument are joined; a line that
                                         starts with a token continues the instrument above)
 
-    section NAME BARS PATTERN [PATTERN ...]   patterns repeat to fill the section
+    section NAME BARS PATTERN [PATTERN ...]   patterns repeat to fill the section; PATTERN@+N
+                                              (or @-N) plays it N semitones higher (lower)
     song SECTION [SECTION ...]                the loop, in order
 
 Tokens, one per step: '.' rest, '-' hold the previous note, 'x' hit, 'X' accent, 'o' ghost;
@@ -29,7 +31,8 @@ a note 'C4', 'F#3', 'Bb2'; a chord 'C3:maj7' (qualities in CHORDS) or 'C4+E4+G4'
 chord may end in '!' (accent) or '?' (soft).
 
 The loop is rendered once with enough tail for the last notes and the reverb, and the tail is
-folded back onto the start, so the file loops without a seam.
+folded back onto the start, so the file loops without a seam. The song's first step is the file's
+first sample: a track whose beat a game follows starts its grid at 0 ms.
 """
 
 import array
@@ -42,7 +45,7 @@ import re
 import zlib
 
 from . import synth
-from .audio import write_wav, sox, encode_ogg
+from .audio import write_wav, sox, encode_at_peak, finish_loop
 
 CHORDS = {
     "maj": [0, 4, 7], "m": [0, 3, 7], "7": [0, 4, 7, 10], "maj7": [0, 4, 7, 11], "m7": [0, 3, 7, 10],
@@ -92,7 +95,8 @@ def parse(text, source="score"):
         elif key == "instrument":
             if len(words) < 3 or words[2] not in synth.INSTRUMENTS:
                 raise ScoreError(f"{where}: instrument NAME SYNTH, SYNTH one of {sorted(synth.INSTRUMENTS)}")
-            options = {"gain": 1.0, "pan": 0.0, "send": 0.0, "gate": 1.0, "note": "C4", "humanize": 0.0}
+            options = {"gain": 1.0, "pan": 0.0, "send": 0.0, "gate": 1.0, "note": "C4", "humanize": 0.0,
+                       "strum": 0.0}
             for opt in words[3:]:
                 k, _, v = opt.partition("=")
                 if k not in options:
@@ -108,10 +112,16 @@ def parse(text, source="score"):
             score.patterns[name] = (bars, current)
         elif key == "section":
             name, bars = words[1], int(words[2])
-            for p in words[3:]:
+            refs = []
+            for word in words[3:]:
+                p, _, shift = word.partition("@")
                 if p not in score.patterns:
                     raise ScoreError(f"{where}: unknown pattern '{p}'")
-            score.sections[name] = (bars, words[3:])
+                try:
+                    refs.append((p, int(shift) if shift else 0))
+                except ValueError:
+                    raise ScoreError(f"{where}: '{word}': a transposition is @+N or @-N semitones") from None
+            score.sections[name] = (bars, refs)
             current = None
         elif key == "song":
             for s in words[1:]:
@@ -140,7 +150,7 @@ def parse(text, source="score"):
                 raise ScoreError(f"{source}: pattern {name}, {inst}: {len(tokens)} steps, expected "
                                  f"{bars * steps_per_bar}{hint}")
     for name, (bars, pats) in score.sections.items():
-        for p in pats:
+        for p, _ in pats:
             if bars % score.patterns[p][0]:
                 raise ScoreError(f"{source}: section {name}: pattern {p} does not divide {bars} bars")
     if not score.song:
@@ -148,11 +158,11 @@ def parse(text, source="score"):
     return score
 
 
-def parse_token(token, default_note):
-    """-> (list of frequencies, velocity) or None for a rest."""
+def parse_token(token, default_note, shift=0):
+    """-> (list of frequencies, velocity), every pitch moved by shift semitones."""
     vel = 0.8
     if token in VELOCITY:
-        return [synth.note_freq(default_note)], VELOCITY[token]
+        return [synth.note_freq(default_note) * 2 ** (shift / 12)], VELOCITY[token]
     if token.endswith("!"):
         vel, token = 1.0, token[:-1]
     elif token.endswith("?"):
@@ -167,7 +177,7 @@ def parse_token(token, default_note):
             freqs += [base * 2 ** (i / 12) for i in CHORDS[quality]]
         else:
             freqs.append(base)
-    return freqs, vel
+    return [f * 2 ** (shift / 12) for f in freqs], vel
 
 
 def events(score):
@@ -177,7 +187,7 @@ def events(score):
     bar = 0
     for section in score.song:
         bars, pats = score.sections[section]
-        for p in pats:
+        for p, shift in pats:
             pbars, lanes = score.patterns[p]
             for rep in range(bars // pbars):
                 origin = (bar + rep * pbars) * steps_per_bar
@@ -192,7 +202,7 @@ def events(score):
                         length = 1
                         while i + length < len(tokens) and tokens[i + length] == "-":
                             length += 1
-                        freqs, vel = parse_token(tok, default_note)
+                        freqs, vel = parse_token(tok, default_note, shift)
                         out.append((inst, origin + i, length, freqs, vel))
                         i += length
         bar += bars
@@ -222,12 +232,12 @@ def render_stem(score, inst_name, evs, total_samples, step_seconds, cache):
             vel = max(0.05, min(1.0, vel * (1 + (human.random() * 2 - 1) * inst["humanize"])))
         vel = round(vel, 2)
         seconds = length * step_seconds * inst["gate"]
-        for f in freqs:
+        for k, f in enumerate(sorted(freqs)):
             key = (inst["synth"], round(f, 3), 0 if one_shot else round(seconds, 4), vel)
             if key not in cache:
                 rng = random.Random(zlib.crc32(repr(key).encode()))
-                cache[key] = synth.INSTRUMENTS[inst["synth"]](f, seconds, vel, rate, rng)
-            _add(buf, int(round(t * rate)), cache[key])
+                cache[key] = fn(f, seconds, vel, rate, rng)
+            _add(buf, int(round((t + k * inst["strum"]) * rate)), cache[key])
     return buf
 
 
@@ -324,11 +334,7 @@ def build_score(path, out_dir, work_dir):
     for f0 in range(loop_samples, frames, loop_samples):
         chunk = samples[f0 * channels:min(frames, f0 + loop_samples) * channels]
         looped[:len(chunk)] = array.array("f", map(operator.add, looped[:len(chunk)], chunk))
-    loop_wav = os.path.join(folder, "loop.wav")
-    write_wav(loop_wav, [looped[c::channels] for c in range(channels)], rate)
     final = os.path.join(folder, "final.wav")
-    # A gentle high-pass removes the small DC offset that kicks and basses leave behind.
-    sox([loop_wav, "-b", "16", final, "highpass", "20", "gain", "-n", str(meta["master"])])
-    target = os.path.join(out_dir, meta["output"])
-    encode_ogg(final, target, meta["output"])
+    encode_at_peak(lambda db: finish_loop(looped, channels, rate, os.path.join(folder, "loop.wav"), final, db),
+                   meta["master"], os.path.join(out_dir, meta["output"]), meta["output"])
     return meta["output"]

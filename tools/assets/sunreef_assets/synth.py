@@ -459,13 +459,102 @@ def inst_bell(freq, seconds, vel, rate, rng):
     return fade_tail(scale(mul(out, exp_decay(n, rate, 0.45, attack=0.001)), vel * 0.6), rate)
 
 
+def inst_tom(freq, seconds, vel, rate, rng):
+    """Tom for fills: a tuned skin whose pitch sags after the stroke, with a soft stick noise."""
+    n = int(0.45 * rate)
+    body = mul(pitch_env_sine(n, rate, freq * 1.45, freq, 0.03), exp_decay(n, rate, 0.16, attack=0.001))
+    second = mul(osc("sine", freq * 1.6, n, rate), exp_decay(n, rate, 0.05))
+    stick = mul(bandpass(noise(n, rng), rate, 400, 4000), exp_decay(n, rate, 0.01, attack=0.0005))
+    return fade_tail(scale(mix(body, scale(second, 0.2), scale(stick, 0.3)), vel), rate)
+
+
+def _metal(n, rate, partials, decay):
+    """Inharmonic sine partials with their own decays: the ring of a cymbal or a bell plate."""
+    out = [0.0] * n
+    for f, amp, d in partials:
+        add_into(out, mul(osc("sine", f, n, rate), exp_decay(n, rate, decay * d, attack=0.001)), 0, amp)
+    return out
+
+
+def inst_crash(freq, seconds, vel, rate, rng):
+    """A soft, dark crash for section starts: filtered noise over a metallic ring, no glassy top."""
+    n = int(1.6 * rate)
+    wash = lowpass(highpass(noise(n, rng), rate, 2500), rate, 7000)
+    wash = mul(wash, exp_decay(n, rate, 0.45, attack=0.004))
+    ring = _metal(n, rate, [(2870, 0.3, 1.0), (3960, 0.25, 0.8), (5230, 0.2, 0.6), (1630, 0.2, 0.9)], 0.5)
+    return fade_tail(scale(mix(wash, scale(ring, 0.5)), 0.7 * vel), rate, 0.2)
+
+
+def inst_ride(freq, seconds, vel, rate, rng):
+    """Ride bell 'ping': a short metallic tone with a little hiss."""
+    n = int(0.5 * rate)
+    ring = _metal(n, rate, [(3150, 0.35, 1.0), (4420, 0.25, 0.7), (5380, 0.15, 0.5), (2210, 0.2, 0.8)], 0.18)
+    hiss = mul(highpass(noise(n, rng), rate, 5000), exp_decay(n, rate, 0.06))
+    return fade_tail(scale(lowpass(mix(ring, scale(hiss, 0.3)), rate, 9000), 0.8 * vel), rate)
+
+
+def inst_clave(freq, seconds, vel, rate, rng):
+    """Wooden clave: two damped sine partials."""
+    n = int(0.12 * rate)
+    out = mix(mul(osc("sine", 2490, n, rate), exp_decay(n, rate, 0.025, attack=0.0005)),
+              scale(mul(osc("sine", 1720, n, rate), exp_decay(n, rate, 0.012, attack=0.0005)), 0.4))
+    return fade_tail(scale(out, 0.8 * vel), rate)
+
+
+def inst_guiro(freq, seconds, vel, rate, rng):
+    """Scraped gourd: a train of tiny band-passed clicks (about 60 a second) over 0.12 s."""
+    n = int(0.16 * rate)
+    src = bandpass(noise(n, rng), rate, 1800, 6000)
+    period = int(rate / 62)
+    env = [(1 - (i % period) / period) ** 3 * (1 if i < int(0.12 * rate) else 0) for i in range(n)]
+    return fade_tail(scale(mul(src, env), 1.2 * vel), rate)
+
+
+def inst_vibes(freq, seconds, vel, rate, rng):
+    """Vibraphone: a sine bar with its fourth-harmonic partial and a slow tremolo, released by the damper."""
+    rel = 0.25
+    n = int((max(seconds, 0.3) + rel) * rate)
+    bar = mul(osc("sine", freq, n, rate), exp_decay(n, rate, 1.6, attack=0.002))
+    upper = mul(osc("sine", freq * 4.0, n, rate), exp_decay(n, rate, 0.12, attack=0.001))
+    trem = [1 - 0.22 * (1 - math.cos(2 * math.pi * 5.2 * i / rate)) / 2 for i in range(n)]
+    env = adsr(n, rate, a=0.001, d=0.01, s=1.0, r=rel, gate=int(max(seconds, 0.3) * rate))
+    return scale(mul(mul(mix(bar, scale(upper, 0.3)), trem), env), 0.8 * vel)
+
+
+def inst_flute(freq, seconds, vel, rate, rng):
+    """Soft flute: a nearly pure tone with a little breath, a gentle attack and delayed vibrato."""
+    rel = 0.09
+    n = int((seconds + rel) * rate)
+    tone = mix(osc("sine", freq, n, rate, vibrato=(5.0, 0.12, 0.25)),
+               scale(osc("sine", freq * 2, n, rate, phase=0.25), 0.18),
+               scale(osc("sine", freq * 3, n, rate, phase=0.5), 0.06))
+    breath = bandpass(noise(n, rng), rate, freq * 1.2, freq * 4)
+    breath = mul(breath, adsr(n, rate, a=0.02, d=0.12, s=0.3, r=rel, gate=int(seconds * rate)))
+    env = adsr(n, rate, a=0.05, d=0.1, s=0.85, r=rel, gate=int(seconds * rate))
+    return scale(mix(mul(tone, env), scale(breath, 0.12)), 0.8 * vel)
+
+
+def inst_strings(freq, seconds, vel, rate, rng):
+    """String section: detuned saws, darker than the pad, with a swelling attack and a slow vibrato."""
+    rel = 0.45
+    n = int((seconds + rel) * rate)
+    tone = mix(osc("saw", freq * 0.997, n, rate, phase=0.2, vibrato=(4.6, 0.06, 0.3)),
+               osc("saw", freq * 1.003, n, rate, phase=0.7, vibrato=(5.1, 0.06, 0.35)))
+    tone = lowpass(lowpass(tone, rate, min(2000, freq * 4)), rate, min(2600, freq * 5))
+    env = adsr(n, rate, a=0.18, d=0.2, s=0.85, r=rel, gate=int(seconds * rate))
+    return scale(mul(tone, env), vel * 0.5)
+
+
 INSTRUMENTS = {
     "kick": inst_kick, "snare": inst_snare, "clap": inst_clap, "hat": inst_hat, "open_hat": inst_open_hat,
     "shaker": inst_shaker, "conga": inst_conga, "cowbell": inst_cowbell, "rim": inst_rim,
     "bass": inst_bass, "sub": inst_sub, "epiano": inst_epiano, "steel": inst_steel, "marimba": inst_marimba,
     "uke": inst_uke, "nylon": inst_nylon, "pad": inst_pad, "organ": inst_organ, "lead": inst_lead,
-    "brass": inst_brass, "bell": inst_bell,
+    "brass": inst_brass, "bell": inst_bell, "tom": inst_tom, "crash": inst_crash, "ride": inst_ride,
+    "clave": inst_clave, "guiro": inst_guiro, "vibes": inst_vibes, "flute": inst_flute, "strings": inst_strings,
 }
 
-# Drum instruments ignore the note's pitch (except the tuned conga) and always sound in full.
-ONE_SHOT = {"kick", "snare", "clap", "hat", "open_hat", "shaker", "cowbell", "rim", "marimba", "bell"}
+# One-shot instruments always sound in full, whatever the written length (the tuned ones still take
+# the note's pitch: marimba, bell, tom).
+ONE_SHOT = {"kick", "snare", "clap", "hat", "open_hat", "shaker", "cowbell", "rim", "marimba", "bell", "tom", "crash",
+            "ride", "clave", "guiro"}

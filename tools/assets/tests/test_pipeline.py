@@ -2,9 +2,12 @@
 
 The full byte-for-byte check of the committed assets is tools/assets/check-assets-reproducible;
 these tests cover the parts whose faults would slip through it: the string-table format the engine
-scans, the score parser's rules, seeded synthesis and the loop folding.
+scans, the score parser's rules, seeded synthesis, the seams of the loops, and that every sound the
+game's code and scripts name is made.
 """
 
+import array
+import math
 import os
 import random
 import re
@@ -17,7 +20,7 @@ import xml.etree.ElementTree as ET
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from sunreef_assets import art, paths, sequencer, strings, synth  # noqa: E402
+from sunreef_assets import art, audio, paths, sequencer, strings, synth  # noqa: E402
 
 
 def engine_rows(text):
@@ -105,6 +108,76 @@ class ScoreTest(unittest.TestCase):
                 with self.subTest(score=name), open(os.path.join(folder, name), encoding="utf-8") as f:
                     score = sequencer.parse(f.read(), name)
                     self.assertTrue(score.meta["output"].startswith("audio/bg/"))
+
+
+    def test_transposed_pattern_and_strum(self):
+        text = SCORE.replace("section s 2 p", "section s 2 p@+12").replace("instrument lead steel",
+                                                                         "instrument lead steel strum=0.01")
+        score = sequencer.parse(text)
+        lead = [e for e in sequencer.events(score)[0] if e[0] == "lead"]
+        self.assertAlmostEqual(lead[0][3][0], 2 * 369.994, places=1)
+        self.assertEqual(score.instruments["lead"]["strum"], 0.01)
+        drums = [e for e in sequencer.events(score)[0] if e[0] == "drum"]
+        self.assertAlmostEqual(drums[0][3][0], 2 * synth.note_freq("C4"))   # pitched hits move too
+        with self.assertRaises(sequencer.ScoreError) as caught:
+            sequencer.parse(SCORE.replace("section s 2 p", "section s 2 p@up"))
+        self.assertIn("transposition", str(caught.exception))
+
+
+class LoopSeamTest(unittest.TestCase):
+    def test_crossfade_runs_from_the_end_into_the_start(self):
+        samples = [float(i) for i in range(130)]
+        out = audio.crossfade_loop(samples, 100, 30)
+        self.assertEqual(len(out), 100)
+        self.assertEqual(out[0], samples[100])          # the seam continues where the end left off
+        self.assertEqual(out[30:], samples[30:100])      # past the fade, untouched
+
+    @unittest.skipUnless(shutil.which("sox"), "needs sox")
+    def test_filtered_loop_has_no_step_at_the_seam(self):
+        rate = 8000
+        # A low tone riding on a DC offset: a filter started cold would jump at the start of the loop.
+        loop = [0.3 + 0.4 * math.sin(2 * math.pi * 50 * i / rate) for i in range(rate * 2)]
+        stereo = array.array("f", [v for x in loop for v in (x, x)])
+        with tempfile.TemporaryDirectory() as tmp:
+            final = audio.finish_loop(stereo, 2, rate, os.path.join(tmp, "loop.wav"), os.path.join(tmp, "f.wav"), -3)
+            raw = os.path.join(tmp, "f.raw")
+            audio.sox([final, "-t", "f32", raw])
+            data = array.array("f")
+            with open(raw, "rb") as f:
+                data.frombytes(f.read())
+        left = data[0::2]
+        steps = [abs(left[i + 1] - left[i]) for i in range(len(left) - 1)]
+        self.assertLessEqual(abs(left[0] - left[-1]), max(steps) * 1.05)
+        self.assertLess(abs(sum(left) / len(left)), 0.02)   # the offset is gone
+
+
+class SoundCoverageTest(unittest.TestCase):
+    """Every "audio/fx/..." and "audio/bg/..." name in the game's code and scripts is a sound we make."""
+
+    NAME = re.compile(r"audio/(?:fx|bg)/[A-Za-z0-9_]+\.ogg", re.IGNORECASE)
+
+    def made(self):
+        names = set()
+        for module, table in (("sfx.py", "SOUNDS"), ("ambient.py", "AMBIENCES")):
+            recipes = audio.load_module(os.path.join(paths.CONTENT_DIR, "audio", module))
+            names |= set(getattr(recipes, table))
+        folder = os.path.join(paths.CONTENT_DIR, "audio", "music")
+        for score in os.listdir(folder):
+            if score.endswith(".score"):
+                with open(os.path.join(folder, score), encoding="utf-8") as f:
+                    names.add(sequencer.parse(f.read(), score).meta["output"])
+        return {n.lower() for n in names}
+
+    def test_named_sounds_are_made(self):
+        named = set()
+        for root in ("sunreef", "minigames", "kiv", os.path.join("assets", "scripts"), os.path.join("assets", "level")):
+            for folder, _, files in os.walk(os.path.join(paths.REPO_DIR, root)):
+                for f in files:
+                    if f.endswith((".cpp", ".h", ".lua")):
+                        with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as src:
+                            named |= {m.lower() for m in self.NAME.findall(src.read())}
+        self.assertTrue(named)
+        self.assertEqual(sorted(named - self.made()), [])
 
 
 class SynthTest(unittest.TestCase):
