@@ -1,7 +1,5 @@
 -- A question with Yes and No. Parameters: title and body (string-table labels), yes and no
 -- (functions run after the dialog closes). Enter answers yes, Escape no.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 local p = gStateParams or {}
 
 local function Answer(f)
@@ -18,6 +16,6 @@ return DialogScreen{
   defaultButton = "yes",
   cancelButton = "no",
   TextBox{ name = "question", label = p.body or "", x = 210, y = 232, w = 380, h = 96 },
-  Button{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370, command = Answer(p.yes) },
-  Button{ name = "no", kind = "small_teal", label = "button_no", x = 478, y = 370, command = Answer(p.no) },
+  MenuButton{ name = "yes", kind = "small", label = "button_yes", x = 322, y = 370, command = Answer(p.yes) },
+  MenuButton{ name = "no", kind = "small_teal", label = "button_no", x = 478, y = 370, command = Answer(p.no) },
 }
