@@ -1,5 +1,6 @@
 """Where the pipeline finds its sources and writes its results."""
 
+import glob
 import os
 
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -10,5 +11,31 @@ ASSETS_DIR = os.path.join(REPO_DIR, "assets")
 # sunreef-tool as `make` builds it; it converts the fonts and packs the sprite sheets.
 DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 
-# Everything the pipeline owns under assets/ (used by the reproducibility check to spot stale files).
-GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]
+# Everything the pipeline owns under assets/: folders, files or shell-style patterns (a level's folder
+# also holds hand-written scripts, so only the generated parts of it are named). A full build clears
+# these first; the reproducibility check uses them to spot stale files.
+GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml",
+                   "level/core/common/hud", "level/core/common/textures/goals", "level/core/*/scenery",
+                   "level/core/*/navgraph_*.xml"]
+
+
+def generated_entries(root):
+    """The files and folders under root that GENERATED_ROOTS names, relative to root, sorted."""
+    found = set()
+    for entry in GENERATED_ROOTS:
+        for match in glob.glob(os.path.join(glob.escape(root), entry)):
+            found.add(os.path.relpath(match, root).replace(os.sep, "/"))
+    return sorted(found)
+
+
+def generated_files(root):
+    """Every generated file under root, relative to root with "/" separators, sorted."""
+    names = set()
+    for entry in generated_entries(root):
+        path = os.path.join(root, entry)
+        if os.path.isfile(path):
+            names.add(entry)
+        for folder, _, files in os.walk(path):
+            for f in files:
+                names.add(os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/"))
+    return sorted(names)
