@@ -6,7 +6,7 @@ import os
 from .paths import CONTENT_DIR, generated_files
 
 # (title, prefix or tuple of prefixes) in the order the inventory lists them.
-GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"),
+GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Characters", "characters/"),
           ("Play areas: scenery and navigation", ("level/core/club/", "level/core/pool/", "level/core/beach/")),
           ("In-level interface", "level/core/common/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),

@@ -14,7 +14,7 @@ DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 # Everything the pipeline owns under assets/: folders, files or shell-style patterns (a level's folder
 # also holds hand-written scripts, so only the generated parts of it are named). A full build clears
 # these first; the reproducibility check uses them to spot stale files.
-GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml",
+GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts", "fx/textures", "strings.xml",
                    "level/core/common/hud", "level/core/common/textures/goals", "level/core/*/scenery",
                    "level/core/*/navgraph_*.xml"]
 
