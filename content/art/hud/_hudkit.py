@@ -7,7 +7,7 @@ place a text goes is a plain plate; the words come from the game (strings.xml an
 
 import math
 
-from sunreef_assets.palette import lighten, darken, mix
+from sunreef_assets.palette import lighten, darken
 from sunreef_assets.svg import (g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
                                 rounded_star)
 

@@ -52,10 +52,10 @@ def hud_strip(area, image, money=1250, target=2000, clock="01:35", par="03:00", 
     gx, gy = geo["goals"][0] + 20, geo["goals"][1] + 23
     for i, (kind, icon, done) in enumerate(goals_shown):
         cx = gx + 38 * i
-        out.append(image(f"level/core/common/textures/goals/bullet_{kind}.png", cx - 17, gy - 17))
+        out.append(image(goals.bullet_texture(kind) + ".png", cx - 17, gy - 17))
         out.append(image(f"level/core/common/textures/goals/icon_{icon}.png", cx - 13, gy - 13.5))
         mark = "complete" if done else "incomplete"
-        out.append(image(f"level/core/common/textures/goals/{mark}.png", cx + 4, gy + 4))
+        out.append(image(f"level/core/common/textures/goal_{mark}.png", cx + 4, gy + 4))
     if tooltip:
         index, lines = tooltip
         cx = gx + 38 * index
@@ -122,7 +122,7 @@ def objectives(image, scene, results):
         ry = py + 58 + i * 44
         body += image("level/core/common/hud/goal_row.png", 400 - rw / 2 - 2, ry - 2)
         cy = ry + rh / 2
-        body += image(f"level/core/common/textures/goals/bullet_{kind}.png", 400 - rw / 2 + 8, cy - 17)
+        body += image(goals.bullet_texture(kind) + ".png", 400 - rw / 2 + 8, cy - 17)
         body += image(f"level/core/common/textures/goals/icon_{icon}.png", 400 - rw / 2 + 12, cy - 13.5)
         body += text(400 - rw / 2 + 56, cy + 6, label, 17, bold=False, anchor="start")
         if results:
@@ -130,10 +130,10 @@ def objectives(image, scene, results):
                 colour = "#2E8E3E" if kind != "losing" else "#D4453A"
                 body += text(400 + rw / 2 - 40, cy + 6, "Done!" if kind != "losing" else "Oops!", 17, colour=colour,
                              anchor="end")
-                body += image("level/core/common/textures/goals/complete.png", 400 + rw / 2 - 32, cy - 9)
+                body += image("level/core/common/textures/goal_complete.png", 400 + rw / 2 - 32, cy - 9)
             else:
                 body += text(400 + rw / 2 - 40, cy + 6, result, 17, colour="#7A6A94", anchor="end")
-                body += image("level/core/common/textures/goals/incomplete.png", 400 + rw / 2 - 32, cy - 9)
+                body += image("level/core/common/textures/goal_incomplete.png", 400 + rw / 2 - 32, cy - 9)
     sw, sh = screen_art.STAT_PLATE
     stats = [("ui/icons/coin.png", "2120"), ("ui/icons/clock.png", "02:41"), ("ui/icons/star.png", "10/10"),
              ("level/core/common/hud/icon_score.png", "2544")]
@@ -179,7 +179,7 @@ def screens(image, scene):
 
 def sheet(image):
     """Every interface piece on one sheet, on the menus' cream."""
-    w, h = 820, 560
+    w, h = 900, 560
     out = [f'<rect width="{w}" height="{h}" fill="#FFF7E3"/>']
     out.append(f'<rect y="0" width="{w}" height="90" fill="#5C35A3"/>')
     out.append(f'<g transform="translate(10 10)">{hud_strip("sheet", image)}</g>')
@@ -189,15 +189,15 @@ def sheet(image):
     y = 200
     x = 16
     for kind in goals.BULLETS:
-        out.append(image(f"level/core/common/textures/goals/bullet_{kind}.png", x, y))
+        out.append(image(goals.bullet_texture(kind) + ".png", x, y))
         x += 44
     for mark in ("complete", "incomplete"):
-        out.append(image(f"level/core/common/textures/goals/{mark}.png", x, y + 9))
+        out.append(image(f"level/core/common/textures/goal_{mark}.png", x, y + 9))
         x += 28
     for name in goals.ICONS:
         out.append(image(f"level/core/common/textures/goals/icon_{name}.png", x, y + 5))
         x += 34
-    out.append(image("level/core/common/textures/goals/tooltip.png", 560, y - 6))
+    out.append(image("level/core/common/textures/goals/tooltip.png", 590, y - 6))
     y = 260
     out.append(image("level/core/common/hud/money_bar_fill.png", 16, y))
     out.append(f'<g filter="url(#sheettint)">{image("level/core/common/hud/money_bar_fill.png", 16, y + 48)}</g>')
@@ -214,5 +214,5 @@ def sheet(image):
     out.append(image("level/core/common/hud/stat_plate.png", x + 10, y + 20))
     out.append(image("level/core/common/hud/goal_row.png", 16, y + 120))
     for i, state in enumerate(("up", "over", "down", "disabled")):
-        out.append(image(f"level/core/common/hud/continue_{state}.png", 440 + (i % 2) * 190, y + (i // 2) * 80 - 10))
+        out.append(image(f"level/core/common/hud/continue_{state}.png", 456 + (i % 2) * 218, y + (i // 2) * 80 - 10))
     return "".join(out), w, h

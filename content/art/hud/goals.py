@@ -1,22 +1,25 @@
 """Goal pictures: the bullets (normal, optional, losing condition), the complete and incomplete marks,
 the icons of the goal types and the goal tooltip.
 
-level/core/common/textures/goals/ (texture names for the goal bar's and goal lines' keys and for a
-goal's "icon"):
-- bullet_normal, bullet_optional, bullet_losing (36 x 36): the round badge a goal sits on: sunny for a
-  goal the level needs, teal with a small star for an optional one, coral with a warning notch for a
-  losing condition. The goal's icon is drawn centred on it.
-- complete, incomplete (18 x 18): the mark at the badge's lower right (a green tick; an empty ring).
+level/core/common/textures/ (the names the goal bar's and goal lines' keys use):
+- goal_bullet, goal_bullet_optional, goal_bullet_losing (36 x 36): the round badge a goal sits on: sunny
+  for a goal the level needs, teal with a small star for an optional one, coral with a warning notch for
+  a losing condition. The goal's icon is drawn centred on it.
+- goal_complete, goal_incomplete (18 x 18): the mark at the badge's lower right (a green tick; an empty
+  ring).
+
+level/core/common/textures/goals/ (a goal's "icon" and the bar's tooltip):
 - icon_<type> (26 x 26): money, time, stars, guests, hearts, angry, chain, upgrade, dance (club
   activities), swim (pool activities), sail (beach activities).
 - tooltip (224 x 62): the goal bar's "toolTip" plate; its pointer's tip is at (186, 0), so the
   tooltip child goes at (-186, 0) inside the container the bar moves to the icon's x.
 """
 
-import math
 
 from hud._hudkit import coin, star, clock, tick
-from sunreef_assets.palette import lighten, darken, mix
+from scenery._kit import lifebuoy
+from ui.icons import heart
+from sunreef_assets.palette import darken
 from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
                                 rounded_star)
 
@@ -24,6 +27,7 @@ BULLET = 36
 ICON = 26
 MARK = 18
 TOOLTIP = (224, 62, 186)      # width, height, x of the pointer's tip
+TEXTURES = "level/core/common/textures/"
 
 BULLETS = {"normal": ("#FFF3A0", "btn_top", "btn_edge"),
            "optional": ("btn2_top", "btn2_bottom", "btn2_edge"),
@@ -70,6 +74,14 @@ def incomplete_mark():
 
 def icon_doc(name):
     return Svg(ICON, ICON, name=f"goal_icon_{name}")
+
+
+def scaled(icon, size):
+    """An interface icon's whole drawing, nested and scaled to size x size."""
+    text = icon.text().strip()
+    head, body = text.split(">", 1)
+    head = head.replace(f'width="{icon.width}"', f'width="{size}"').replace(f'height="{icon.height}"', f'height="{size}"')
+    return head + ">" + body
 
 
 def icon_money():
@@ -124,11 +136,9 @@ def icon_guests():
 
 
 def icon_hearts():
+    """The interface's heart icon (ui/icons/heart), drawn at this size."""
     doc = icon_doc("hearts")
-    d = "M13 22.5 C5.5 17 2.5 12.5 3.5 8.2 C4.6 4.3 10 3.2 13 7.6 C16 3.2 21.4 4.3 22.5 8.2 C23.5 12.5 20.5 17 13 22.5 Z"
-    doc.add(path(d, fill="shadow", fill_opacity=0.28, transform="translate(1 1.5)"))
-    doc.add(path(d, fill=doc.linear([(0, "#FF8F86"), (1, "coral_dark")]), **outlined(2)))
-    doc.add(ellipse(8, 8.5, 2.2, 1.4, fill="white", fill_opacity=0.85, transform="rotate(-35 8 8.5)"))
+    doc.add(scaled(heart(), ICON))
     return doc
 
 
@@ -183,14 +193,7 @@ def icon_swim():
     doc.add(path("M1.5 21 q3 -3 6 0 t6 0 t6 0 t6 0", fill="none", stroke="ink", stroke_width=4.5, stroke_linecap="round"))
     doc.add(path("M1.5 21 q3 -3 6 0 t6 0 t6 0 t6 0", fill="none", stroke="pool_water", stroke_width=2,
                  stroke_linecap="round"))
-    doc.add(circle(cx + 1, cy + 1.5, 8.5, fill="none", stroke="shadow", stroke_opacity=0.28, stroke_width=6))
-    doc.add(circle(cx, cy, 8.5, fill="none", stroke="ink", stroke_width=8.5))
-    doc.add(circle(cx, cy, 8.5, fill="none", stroke="white", stroke_width=5))
-    for a in (0, 90, 180, 270):
-        a0, a1 = math.radians(a - 25), math.radians(a + 25)
-        doc.add(path(f"M{num(cx + 8.5 * math.cos(a0))} {num(cy + 8.5 * math.sin(a0))} A8.5 8.5 0 0 1 "
-                     f"{num(cx + 8.5 * math.cos(a1))} {num(cy + 8.5 * math.sin(a1))}", fill="none", stroke="coral",
-                     stroke_width=5))
+    doc.add(lifebuoy(cx, cy, 8.5, 5, shadow=True))
     doc.add(path(f"M{cx - 6} {cy - 5} A8 8 0 0 1 {cx - 2} {cy - 7.6}", fill="none", stroke="white", stroke_width=1.4,
                  stroke_linecap="round"))
     return doc
@@ -226,12 +229,17 @@ def tooltip():
     return doc
 
 
+def bullet_texture(kind):
+    """The texture a goal of this kind sits on, as the level scripts name it."""
+    return TEXTURES + ("goal_bullet" if kind == "normal" else f"goal_bullet_{kind}")
+
+
 def build(sink):
-    base = "level/core/common/textures/goals/"
     for kind in BULLETS:
-        sink.image(f"{base}bullet_{kind}.png", bullet(kind))
-    sink.image(f"{base}complete.png", complete_mark())
-    sink.image(f"{base}incomplete.png", incomplete_mark())
+        sink.image(bullet_texture(kind) + ".png", bullet(kind))
+    sink.image(TEXTURES + "goal_complete.png", complete_mark())
+    sink.image(TEXTURES + "goal_incomplete.png", incomplete_mark())
+    base = TEXTURES + "goals/"
     for name, draw in ICONS.items():
         sink.image(f"{base}icon_{name}.png", draw())
     sink.image(f"{base}tooltip.png", tooltip())

@@ -17,10 +17,10 @@ Places of every text: README.md in this folder.
 import math
 
 from _ui import panel, raised_control, raised_size, STATES, PAD_X, PAD_TOP, LIP
-from hud._hudkit import board, plate, nail, coin, star, hourglass, tick
+from hud._hudkit import board, plate, nail, hourglass, tick
 from hud.strip import W, H, BOARD_H
-from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
+from sunreef_assets.palette import lighten
+from sunreef_assets.svg import (Svg, g, path, circle, ellipse, outlined, num, round_rect_path,
                                 rounded_star)
 
 OBJECTIVES = (600, 500)

@@ -11,8 +11,8 @@ level/core/common/hud/:
 """
 
 from hud._hudkit import board, plate, trough, tag, nail, coin, star, clock, flag
-from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import Svg, g, path, rect, circle, ellipse, outlined, num, round_rect_path
+from sunreef_assets.palette import lighten, darken
+from sunreef_assets.svg import Svg, g, path, rect, circle, outlined, num, round_rect_path
 
 W, H = 800, 70
 BOARD_H = 58

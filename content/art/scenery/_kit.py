@@ -8,10 +8,9 @@ follows depth as everywhere: back wall 2 px, floor details 1.5-2 px, foreground 
 import math
 import random
 
-from _scenery import palm_crown, bush, flower, poly_path, sparkle
-from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
-                                smooth, blob)
+from _scenery import palm_crown, bush
+from sunreef_assets.palette import lighten
+from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder)
 
 W, H = 800, 600
 HUD = 70          # the HUD strip covers the top 70 pixels of the play view
@@ -87,17 +86,6 @@ def grass_tuft(x, y, h, colour="leaf", dark="leaf_dark", line=2, seed=1):
     return g(*blades)
 
 
-def sparkles(doc, box, count, seed, colour="white", size=(3, 7), opacity=(0.5, 0.95)):
-    rng = random.Random(seed)
-    x0, y0, x1, y1 = box
-    out = []
-    for _ in range(count):
-        r = size[0] + rng.random() * (size[1] - size[0])
-        out.append(g(sparkle(x0 + rng.random() * (x1 - x0), y0 + rng.random() * (y1 - y0), r, colour=colour),
-                     opacity=opacity[0] + rng.random() * (opacity[1] - opacity[0])))
-    return g(*out)
-
-
 def vignette(doc, colour, strength=0.35, cy=0.55):
     return rect(0, 0, W, H, fill=doc.radial([(0, colour, 0), (0.72, colour, 0), (1, colour, strength)],
                                              cx=0.5, cy=cy, r=0.78))
@@ -117,3 +105,33 @@ def frond_shadow(doc, cx, cy, size, seed=1, opacity=0.1, squash=0.42, leaves=Non
     crown = palm_crown(cx, cy, size, line=0.1, seed=seed, leaves=leaves)
     return g(g(crown, filter=silhouette_filter(doc)), opacity=opacity,
              transform=f"translate(0 {num(cy)}) scale(1 {num(squash)}) translate(0 {num(-cy)})")
+
+
+def lifebuoy(cx, cy, r, band, shadow=False):
+    """A white ring with four coral bands; r is the middle of the ring, band its width."""
+    parts = []
+    if shadow:
+        parts.append(circle(cx + 1, cy + 1.5, r, fill="none", stroke="shadow", stroke_opacity=0.28,
+                            stroke_width=band + 1))
+    parts.append(circle(cx, cy, r, fill="none", stroke="ink", stroke_width=band + 4))
+    parts.append(circle(cx, cy, r, fill="none", stroke="white", stroke_width=band))
+    for a in (0, 90, 180, 270):
+        a0, a1 = math.radians(a - 24), math.radians(a + 24)
+        parts.append(path(f"M{num(cx + r * math.cos(a0))} {num(cy + r * math.sin(a0))} A{num(r)} {num(r)} 0 0 1 "
+                          f"{num(cx + r * math.cos(a1))} {num(cy + r * math.sin(a1))}", fill="none", stroke="coral",
+                          stroke_width=band))
+    return g(*parts)
+
+
+def publish(sink, area, background, foreground, layout):
+    """Writes an area: its background (drawn by background(doc)), its foreground pieces
+    (name -> ((x, y, w, h) on the screen, draw(doc, w, h))) and its layout's files."""
+    doc = Svg(W, H, name=f"{area}_play")
+    background(doc)
+    sink.image(f"level/core/{area}/scenery/background.png", doc)
+    for name, ((x, y, w, h), draw) in foreground.items():
+        piece = Svg(w, h, name=f"{area}_{name}")
+        draw(piece, w, h)
+        sink.image(f"level/core/{area}/scenery/{name}.png", piece)
+    from scenery._layout import write
+    write(sink, layout)

@@ -11,14 +11,13 @@ separate picture: the swimming zone with its buoys) that lies over it down to th
 is open from y 276 to the bottom; the boardwalk at the bottom left is the entrance and the queue.
 """
 
-import math
 import random
 
-from _scenery import palm_crown, cloud, wave_line, scallop_path, starfish, shell, sparkle, poly_path
-from scenery._kit import W, H, glow, contact_shadow, rows, sparkles, vignette, grass_tuft
-from scenery._layout import Layout, Spot, Queue, write
+from _scenery import palm_crown, cloud, wave_line, starfish, shell, poly_path
+from scenery._kit import W, H, glow, contact_shadow, vignette, grass_tuft, lifebuoy, publish
+from scenery._layout import Layout, Spot, Queue
 from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
+from sunreef_assets.svg import (g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
                                 smooth)
 
 HORIZON = 100
@@ -226,14 +225,7 @@ def lifeguard_tower(doc):
     parts.append(path(f"M{bx} 84 V64", stroke="ink", stroke_width=2.5))
     parts.append(path(f"M{bx} 64 L{bx + 22} 70 L{bx} 76 Z", fill="sun", **outlined(2)))
     # Lifebuoy on the cabin.
-    cx, cy = bx + 46, 140
-    parts.append(circle(cx, cy, 12, fill="none", stroke="ink", stroke_width=10))
-    parts.append(circle(cx, cy, 12, fill="none", stroke="white", stroke_width=6))
-    for a in (0, 90, 180, 270):
-        a0, a1 = math.radians(a - 22), math.radians(a + 22)
-        parts.append(path(f"M{num(cx + 12 * math.cos(a0))} {num(cy + 12 * math.sin(a0))} A12 12 0 0 1 "
-                          f"{num(cx + 12 * math.cos(a1))} {num(cy + 12 * math.sin(a1))}", fill="none", stroke="coral",
-                          stroke_width=6))
+    parts.append(lifebuoy(bx + 46, 140, 12, 6))
     doc.add(g(*parts))
 
 
@@ -270,33 +262,22 @@ def background(doc):
 
 # ------------------------------------------------------------------------------------ foreground
 
+def fg_leaves_right(doc, w, h):
+    """Fronds of a palm just outside the picture, reaching in over the tower from the top right."""
+    doc.add(palm_crown(w + 12, -2, 88, line=3, seed=13, leaves=[(-165, 1.0), (172, 1.05), (146, 0.95)]))
+
+
+def fg_grass_left(doc, w, h):
+    for i, gx in enumerate((14, 52, 96)):
+        doc.add(grass_tuft(gx, h + 2, 24, colour="leaf", dark="leaf_dark", line=2, seed=20 + i))
+
+
+# name: ((x, y of the picture's top left on the screen, width, height), drawing)
 FOREGROUND = {
-    # name: (x, y of the picture's top left on the screen, width, height)
-    "fg_leaves_right": (700, 56, 100, 80),
-    "fg_grass_left": (0, 572, 120, 28),
+    "fg_leaves_right": ((700, 56, 100, 80), fg_leaves_right),
+    "fg_grass_left": ((0, 572, 120, 28), fg_grass_left),
 }
 
 
-def fg_leaves_right():
-    """Fronds of a palm just outside the picture, reaching in over the tower from the top right."""
-    x, y, w, h = FOREGROUND["fg_leaves_right"]
-    doc = Svg(w, h, name="beach_fg_leaves")
-    doc.add(palm_crown(w + 12, -2, 88, line=3, seed=13, leaves=[(-165, 1.0), (172, 1.05), (146, 0.95)]))
-    return doc
-
-
-def fg_grass_left():
-    x, y, w, h = FOREGROUND["fg_grass_left"]
-    doc = Svg(w, h, name="beach_fg_grass")
-    for i, gx in enumerate((14, 52, 96)):
-        doc.add(grass_tuft(gx, h + 2, 24, colour="leaf", dark="leaf_dark", line=2, seed=20 + i))
-    return doc
-
-
 def build(sink):
-    doc = Svg(W, H, name="beach_play")
-    background(doc)
-    sink.image("level/core/beach/scenery/background.png", doc)
-    sink.image("level/core/beach/scenery/fg_leaves_right.png", fg_leaves_right())
-    sink.image("level/core/beach/scenery/fg_grass_left.png", fg_grass_left())
-    write(sink, LAYOUT_A)
+    publish(sink, "beach", background, FOREGROUND, LAYOUT_A)

@@ -11,14 +11,13 @@ y 215 to the bottom edge; the dance floor (a separate picture) lies on a calm st
 lounge rugs mark the seats, and the red carpet at the bottom left is the entrance and the queue.
 """
 
-import math
 import random
 
-from _scenery import palm_crown, sparkle, bush
-from scenery._kit import W, H, glow, contact_shadow, potted_plant, rows, perspective_x, sparkles, vignette
-from scenery._layout import Layout, Spot, Queue, write
+from backgrounds.club import neon, disco_ball     # the club's neon tubes and disco ball, as on its menu picture
+from scenery._kit import W, H, glow, contact_shadow, potted_plant, rows, perspective_x, vignette, publish
+from scenery._layout import Layout, Spot, Queue
 from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
+from sunreef_assets.svg import (g, path, rect, circle, ellipse, outlined, num, round_rect_path,
                                 smooth)
 
 WALL = 200        # the floor meets the back wall here
@@ -57,16 +56,6 @@ LAYOUT_A = Layout(
 
 
 # ------------------------------------------------------------------------------------------ wall
-
-def neon(doc, d, colour, width=5, glow_w=9):
-    """A neon tube: a blurred halo, the coloured tube and a white-hot core."""
-    blur = doc.blur(glow_w / 2, extent=0.6)
-    return g(path(d, fill="none", stroke=colour, stroke_width=width + glow_w, stroke_opacity=0.55,
-                  stroke_linecap="round", stroke_linejoin="round", filter=blur),
-             path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round"),
-             path(d, fill="none", stroke=lighten(colour, 0.7), stroke_width=width * 0.35, stroke_linecap="round",
-                  stroke_linejoin="round"))
-
 
 def wall(doc):
     doc.add(rect(0, 0, W, WALL, fill=doc.linear([(0, "club_night"), (0.55, "club_violet"), (1, mix("club_violet", "club_purple", 0.4))])))
@@ -162,28 +151,6 @@ def stage(doc):
         doc.add(circle(sx, 168, 4, fill="club_violet"))
         doc.add(path(f"M{sx - 9} {160} A12 12 0 0 1 {sx + 1} {156}", fill="none", stroke="club_cyan", stroke_width=1.6,
                      stroke_opacity=0.7, stroke_linecap="round"))
-
-
-def disco_ball(doc, cx, cy, r):
-    doc.add(path(f"M{cx} 0 V{cy - r}", stroke="club_night", stroke_width=2.5))
-    doc.add(circle(cx, cy, r * 2.6, fill=doc.radial([(0, "white", 0.35), (1, "white", 0)])))
-    clip = doc.clip(circle(cx, cy, r))
-    tiles = [circle(cx, cy, r, fill=doc.radial([(0, "#F1EDFF"), (0.7, "#A89CDC"), (1, "#5C4A9E")], cx=0.35, cy=0.3))]
-    rng = random.Random(7)
-    step = r / 3.5
-    for row in range(-4, 5):
-        for col in range(-5, 6):
-            x, y = cx + col * step + (row % 2) * step / 2, cy + row * step
-            if math.hypot(x - cx, y - cy) < r and rng.random() < 0.4:
-                tiles.append(rect(x - step / 2 + 0.8, y - step / 2 + 0.8, step - 1.6, step - 1.6, fill="white",
-                                  fill_opacity=0.25 + rng.random() * 0.5))
-    lines = " ".join(f"M{num(cx - r)} {num(cy + k * step)} H{num(cx + r)}" for k in range(-4, 5))
-    lines += " " + " ".join(f"M{num(cx + k * step)} {num(cy - r)} V{num(cy + r)}" for k in range(-5, 6))
-    tiles.append(path(lines, stroke="#4A3C84", stroke_width=0.8, stroke_opacity=0.6))
-    doc.add(g(*tiles, clip_path=clip))
-    doc.add(circle(cx, cy, r, fill="none", **outlined(2)))
-    doc.add(sparkle(cx - r * 0.4, cy - r * 0.35, r * 0.5))
-    doc.add(sparkle(cx + r * 1.1, cy + r * 0.6, r * 0.35, colour="club_yellow"))
 
 
 def cocktail_bar(doc):
@@ -332,7 +299,7 @@ def background(doc):
     pilaster(doc, 250)
     pilaster(doc, 550)
     string_lights(doc)
-    disco_ball(doc, 400, 84, 15)
+    disco_ball(doc, 400, 84, 15, per_radius=3.5)
     skirting(doc)
     floor(doc)
     floor_light(doc)
@@ -345,13 +312,6 @@ def background(doc):
 
 
 # ------------------------------------------------------------------------------------ foreground
-
-FOREGROUND = {
-    # name: (x, y of the picture's top left on the screen, width, height)
-    "fg_rope": (0, 540, 290, 60),
-    "fg_plant_right": (712, 470, 88, 130),
-}
-
 
 def velvet_rope(posts, sag=22, post_h=34):
     """Gold posts standing at `posts` (their feet) joined by a sagging velvet rope."""
@@ -370,24 +330,21 @@ def velvet_rope(posts, sag=22, post_h=34):
     return g(*parts)
 
 
-def fg_rope():
-    x, y, w, h = FOREGROUND["fg_rope"]
-    doc = Svg(w, h, name="club_fg_rope")
+def fg_rope(doc, w, h):
+    """The front rope of the queue on the red carpet."""
     doc.add(velvet_rope([(24, 52), (132, 52), (240, 52)], sag=16, post_h=30))
-    return doc
 
 
-def fg_plant_right():
-    w, h = FOREGROUND["fg_plant_right"][2:]
-    doc = Svg(w, h, name="club_fg_right")
+def fg_plant_right(doc, w, h):
     doc.add(potted_plant(56, h - 4, 0.95, pot="club_purple", seed=5, kind="palm"))
-    return doc
+
+
+# name: ((x, y of the picture's top left on the screen, width, height), drawing)
+FOREGROUND = {
+    "fg_rope": ((0, 540, 290, 60), fg_rope),
+    "fg_plant_right": ((712, 470, 88, 130), fg_plant_right),
+}
 
 
 def build(sink):
-    doc = Svg(W, H, name="club_play")
-    background(doc)
-    sink.image("level/core/club/scenery/background.png", doc)
-    sink.image("level/core/club/scenery/fg_rope.png", fg_rope())
-    sink.image("level/core/club/scenery/fg_plant_right.png", fg_plant_right())
-    write(sink, LAYOUT_A)
+    publish(sink, "club", background, FOREGROUND, LAYOUT_A)

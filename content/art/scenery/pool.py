@@ -14,13 +14,12 @@ the middle; guests come in through the garden gate at the bottom left and queue 
 import math
 import random
 
-from _scenery import palm_crown, palm_tree, cloud, bush, flower, scallop_path, sparkle, wave_line
-from scenery._kit import (W, H, glow, contact_shadow, potted_plant, rows, perspective_x, sparkles, vignette,
-                          grass_tuft, frond_shadow)
-from scenery._layout import Layout, Spot, Queue, write
+from _scenery import palm_crown, palm_tree, cloud, bush, flower, scallop_path
+from scenery._kit import (W, H, glow, contact_shadow, potted_plant, rows, perspective_x, vignette, grass_tuft,
+                          frond_shadow, publish)
+from scenery._layout import Layout, Spot, Queue
 from sunreef_assets.palette import lighten, darken, mix
-from sunreef_assets.svg import (Svg, g, path, rect, circle, ellipse, outlined, num, PathBuilder, round_rect_path,
-                                smooth, blob)
+from sunreef_assets.svg import (g, path, rect, circle, ellipse, outlined, num)
 
 WALL = 196
 HORIZON = 128
@@ -297,35 +296,23 @@ def background(doc):
 
 # ------------------------------------------------------------------------------------ foreground
 
-FOREGROUND = {
-    # name: (x, y of the picture's top left on the screen, width, height)
-    "fg_leaves_left": (0, 56, 150, 96),
-    "fg_hedge_right": (722, 528, 78, 72),
-}
-
-
-def fg_leaves_left():
+def fg_leaves_left(doc, w, h):
     """Palm fronds reaching in over the villa's corner from a palm just outside the picture."""
-    x, y, w, h = FOREGROUND["fg_leaves_left"]
-    doc = Svg(w, h, name="pool_fg_leaves")
-    doc.add(palm_crown(-10, 2, 104, line=3, seed=11,
-                       leaves=[(-20, 1.0), (10, 1.05), (35, 0.95), (60, 0.75)]))
-    return doc
+    doc.add(palm_crown(-10, 2, 104, line=3, seed=11, leaves=[(-20, 1.0), (10, 1.05), (35, 0.95), (60, 0.75)]))
 
 
-def fg_hedge_right():
-    x, y, w, h = FOREGROUND["fg_hedge_right"]
-    doc = Svg(w, h, name="pool_fg_hedge")
+def fg_hedge_right(doc, w, h):
     doc.add(contact_shadow(50, h - 6, 44, 8))
     doc.add(bush(52, h - 4, 84, 58, seed=12, colour="pool_grass", dark="leaf_dark", line=3, flowers=4,
                  flower_colour="#FF9AC8"))
-    return doc
+
+
+# name: ((x, y of the picture's top left on the screen, width, height), drawing)
+FOREGROUND = {
+    "fg_leaves_left": ((0, 56, 150, 96), fg_leaves_left),
+    "fg_hedge_right": ((722, 528, 78, 72), fg_hedge_right),
+}
 
 
 def build(sink):
-    doc = Svg(W, H, name="pool_play")
-    background(doc)
-    sink.image("level/core/pool/scenery/background.png", doc)
-    sink.image("level/core/pool/scenery/fg_leaves_left.png", fg_leaves_left())
-    sink.image("level/core/pool/scenery/fg_hedge_right.png", fg_hedge_right())
-    write(sink, LAYOUT_A)
+    publish(sink, "pool", background, FOREGROUND, LAYOUT_A)

@@ -11,12 +11,15 @@ ASSETS_DIR = os.path.join(REPO_DIR, "assets")
 # sunreef-tool as `make` builds it; it converts the fonts and packs the sprite sheets.
 DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 
-# Everything the pipeline owns under assets/: folders, files or shell-style patterns (a level's folder
-# also holds hand-written scripts, so only the generated parts of it are named). A full build clears
-# these first; the reproducibility check uses them to spot stale files.
+# Everything the pipeline owns under assets/: folders, files or shell-style patterns. A level's folder
+# also holds hand-written scripts and graphs, so only the generated parts of it are named (a new
+# generated layout's graph is added here). A full build clears these first; the reproducibility
+# check uses them to spot stale files.
 GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts", "fx/textures", "strings.xml",
-                   "level/core/common/hud", "level/core/common/textures/goals", "level/core/*/scenery",
-                   "level/core/*/navgraph_*.xml"]
+                   "level/core/common/hud", "level/core/common/textures/goals",
+                   "level/core/common/textures/goal_*.png", "level/core/*/scenery",
+                   "level/core/club/navgraph_a.xml", "level/core/pool/navgraph_a.xml",
+                   "level/core/beach/navgraph_a.xml"]
 
 
 def generated_entries(root):
