@@ -237,5 +237,24 @@ class SheetTest(unittest.TestCase):
             sink.rasterise()
 
 
+class GeneratedFilesTest(unittest.TestCase):
+    def test_level_folders_keep_their_hand_written_files(self):
+        """A full build clears what GENERATED_ROOTS names; a level's scripts share its folder and must stay."""
+        with tempfile.TemporaryDirectory() as root:
+            files = ["level/core/club/level_1.lua", "level/core/club/navgraph_a.xml", "level/core/club/navgraph_x.xml",
+                     "level/core/pool/scenery/background.png", "level/core/common/hud/strip.png",
+                     "level/core/common/textures/marker_back.png", "level/core/common/textures/goals/tooltip.png",
+                     "level/core/common/textures/goal_complete.png", "ui/icons/coin.png", "strings.xml", "scripts/states/mainmenu.lua"]
+            for name in files:
+                os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+                open(os.path.join(root, name), "w").close()
+            self.assertEqual(paths.generated_files(root),
+                             ["level/core/club/navgraph_a.xml", "level/core/common/hud/strip.png",
+                              "level/core/common/textures/goal_complete.png", "level/core/common/textures/goals/tooltip.png",
+                              "level/core/pool/scenery/background.png",
+                              "strings.xml", "ui/icons/coin.png"])
+            self.assertNotIn("level/core/club", paths.generated_entries(root))
+
+
 if __name__ == "__main__":
     unittest.main()
