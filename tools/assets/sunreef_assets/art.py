@@ -2,7 +2,8 @@
 
 A generator is a Python file with a function build(sink). It hands finished drawings to the sink:
 sink.image(name, svg) for a still PNG, sink.sheet(name, frames, ...) for an animated texture (its
-frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads).
+frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads),
+sink.atlas(folder, prefix, sequences) for many animated textures sharing a few sheet pages (atlas.py).
 Names are relative to the output folder.
 """
 
@@ -11,6 +12,7 @@ import os
 import subprocess
 import sys
 
+from .atlas import Atlas
 from .svg import Svg
 from .tool import run_tool
 
@@ -32,6 +34,7 @@ class ArtSink:
         self.tool = tool        # sunreef-tool, which packs the sprite sheets
         self.jobs = []          # (svg path, png path)
         self.sheets = []        # (name, frame pngs, registration point, script file)
+        self.atlases = []       # Atlas, packed after rasterising
         self.written = []
 
     def _target(self, name):
@@ -78,9 +81,24 @@ class ArtSink:
             f.write(script or default_loop_script(len(frames), delay_ms))
         self.sheets.append((name, pngs, reg, script_path))
 
+    def atlas(self, folder, prefix, sequences):
+        """Animated textures (atlas.AtlasSequence) that share sheet pages: folder/NAME.xml for each
+        sequence, folder/PREFIX1.png, PREFIX2.png ... for the pages."""
+        atlas = Atlas(folder, prefix, sequences, self.work_dir)
+
+        def svg_text(width, height, name, fragment):
+            doc = Svg(width, height, name=name)
+            doc.add(fragment)
+            return doc.text()
+
+        self.jobs += atlas.drawings(svg_text)
+        self.atlases.append(atlas)
+
     def rasterise(self, jobs=2):
-        """Rasterises every drawing, then packs the frames of each sheet."""
+        """Rasterises every drawing, then packs the frames of each sheet and atlas."""
         rasterise_svg_files(self.jobs, jobs)
+        for atlas in self.atlases:
+            atlas.pack(self.tool, self._target)
         for name, pngs, reg, script_path in self.sheets:
             base = self._target(name + ".xml")[:-4]
             self._target(name + ".png")

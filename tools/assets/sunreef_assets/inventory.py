@@ -6,6 +6,8 @@ import os
 from .paths import CONTENT_DIR, GENERATED_ROOTS
 
 GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"),
+          ("Level: common textures and effects", "level/core/common/"), ("Level: night club", "level/core/club/"),
+          ("Level: pool", "level/core/pool/"), ("Level: beach", "level/core/beach/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 
