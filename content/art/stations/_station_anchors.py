@@ -44,7 +44,7 @@ EVENTS = {"reachPoint": (0, 30), "markPoint": (0, -190), "eventArea": (-80, 16, 
 def anchors_for(area):
     prefix = AREA_PREFIX[area]
     rows = [(SEATS[area], dict(SEAT_ANCHORS[area])),
-            ("Queue", {"offset": QUEUE_OFFSET, "servicePoint": (0, 0)})]
+            ("Queue", {"offset": QUEUE_OFFSET})]
     for kind, spec in ITEM_MAKERS.items():
         if spec[0] == area:
             rows.append((kind, dict(MAKER)))

@@ -70,9 +70,9 @@ def wish_icon(service, spec):
     """spec: ("item", TypeName, badge) or ("activity", Name, badge) or ("think", None, None)."""
     kind, name, extra = spec
     if kind == "item":
-        icon = item(name, C, C + 17, 0.76, 3.0)
+        icon = item(name, C, C + 19, 0.84, 3.0)
     elif kind == "activity":
-        icon = activity(name, C, C, 0.85)
+        icon = activity(name, C, C, 0.95)
     else:
         icon = g(thinking(), transform=f"translate({num(C)} {num(C)}) scale(0.95)")
     if extra:
@@ -156,8 +156,8 @@ def icon_doc(name, drawing):
 
 
 def item_icon(item_type):
-    return icon_doc(item_type, item(item_type, 23, 44, 0.9, 3.4))
+    return icon_doc(item_type, item(item_type, 23, 44, 0.76, 3.6))
 
 
 def activity_icon(name):
-    return icon_doc(name, activity(name, 23, 23, 1.0))
+    return icon_doc(name, activity(name, 23, 23, 0.92))

@@ -260,6 +260,9 @@ def club_fence(level):
     xs = {1: (-36, 36), 2: (-54, 0, 54), 3: (-60, 0, 60)}[level]
     parts = [ground_shadow(2, 0, max(xs) + 14, 6)]
     for a, b in zip(xs, xs[1:]):
+        if level >= 3:  # the neon rope glows
+            parts.append(path(f"M{a} -36 Q{(a + b) / 2} -18 {b} -36", fill="none", stroke="club_cyan", stroke_width=14,
+                              stroke_opacity=0.3, stroke_linecap="round"))
         parts.append(path(f"M{a} -36 Q{(a + b) / 2} -18 {b} -36", fill="none", stroke="ink", stroke_width=7, stroke_linecap="round"))
         parts.append(path(f"M{a} -36 Q{(a + b) / 2} -18 {b} -36", fill="none", stroke=rope, stroke_width=4, stroke_linecap="round"))
         parts.append(path(f"M{a + 4} -35 Q{(a + b) / 2} -20 {b - 4} -35", fill="none", stroke="white", stroke_width=1.2,
@@ -271,7 +274,6 @@ def club_fence(level):
                        circle(x - 1.5, -43.5, 1.6, fill="white")))
     if level >= 3:
         parts.insert(1, g(*[potted_plant(x, 0, 0.8, pot="club_purple") for x in (-30, 30)]))
-        parts.append(path(f"M{xs[0]} -54 H{xs[-1]}", stroke="club_cyan", stroke_width=6, stroke_opacity=0.3, stroke_linecap="round"))
     return g(*parts)
 
 
@@ -307,15 +309,15 @@ DECORATIONS = {
     "BeachFountain": ("beach", beach_fountain, 110, 100, "an outdoor shower; a stone fountain; a coral fountain with plants"),
     "ClubRadio": ("club", club_radio, 84, 112, "a boombox; a jukebox; a neon jukebox"),
     "ClubFence": ("club", club_fence, 150, 64, "velvet rope posts: two, three gold ones, with plants and neon"),
-    "ClubStools": ("club", club_stools, 120, 76, "bar stools: two, three, with a high table and drinks"),
+    "ClubStools": ("club", club_stools, 120, 90, "bar stools: two, three, with a high table and drinks"),
 }
 
 # ------------------------------------------------------------------------------ instruments
 
 INSTRUMENT_STYLES = {
-    "club": {"wood": "club_purple", "metal": "pool_tile", "accent": "club_pink", "glow": "club_cyan"},
-    "pool": {"wood": "trunk", "metal": "sun", "accent": "btn2_bottom", "glow": "sun_glow"},
-    "beach": {"wood": "beach_thatch", "metal": "sun", "accent": "coral", "glow": "sun_glow"},
+    "club": {"wood": "club_purple", "metal": "pool_tile", "accent": "club_pink", "stand": "ink_soft", "pans": False},
+    "pool": {"wood": "trunk", "metal": "sun", "accent": "btn2_bottom", "stand": "pool_tile", "pans": False},
+    "beach": {"wood": "beach_thatch", "metal": "sun", "accent": "coral", "stand": "trunk", "pans": True},
 }
 
 
@@ -340,10 +342,32 @@ def marimba(style, level, hit=None):
     return g(ground_shadow(0, 0, w / 2 + 4, 5), tubes, frame, *bars, mallets)
 
 
+def steel_pans(style, level, hit=None):
+    """The beach's drums: steel pans on stands, one, two or three."""
+    parts = [ground_shadow(0, 0, 30 + level * 8, 6)]
+    spots = {1: [(0, -34, 20)], 2: [(-20, -32, 18), (20, -38, 18)], 3: [(-30, -30, 17), (0, -44, 19), (30, -32, 17)]}[level]
+    for i, (x, top, r) in enumerate(spots):
+        bounce = -2 if hit is not None and i == hit % len(spots) else 0
+        parts.append(g(*[leg(x + dx, top + 8, x + dx * 1.6, 0, style["stand"], 3) for dx in (-r * 0.6, r * 0.6)]))
+        pan = f"M{x - r} {top + bounce} V{top + 9 + bounce} A{r} {r * 0.32} 0 0 0 {x + r} {top + 9 + bounce} V{top + bounce} Z"
+        parts.append(solid(pan, "off_top", LINE, f"M{x + r * 0.3} {top - 10} H{x + r + 4} V{top + 20} H{x + r * 0.3} Z", None,
+                           extra=[path(f"M{x - r} {top + 5 + bounce} H{x + r}", stroke=style["accent"], stroke_width=3)]))
+        parts.append(ellipse(x, top + bounce, r, r * 0.32, fill="pool_tile", **outlined(FINE)))
+        parts.append(g(*[ellipse(x + dx, top + bounce + dy, r * 0.22, r * 0.1, fill="none", stroke="ink_soft", stroke_width=1)
+                         for dx, dy in ((-r * 0.45, 0), (r * 0.4, 0.5), (0, -r * 0.14), (0, r * 0.16))]))
+    mallet_x = spots[(hit or 0) % len(spots)][0]
+    parts.append(g(path(f"M{mallet_x + 6} {spots[0][1] - 10} l10 -14", stroke="ink", stroke_width=3.6, stroke_linecap="round"),
+                   path(f"M{mallet_x + 6} {spots[0][1] - 10} l10 -14", stroke="trunk", stroke_width=1.6, stroke_linecap="round"),
+                   circle(mallet_x + 6, spots[0][1] - 10, 3.5, fill="coral", **outlined(1))))
+    return g(*parts)
+
+
 def drums(style, level, hit=None):
-    """Bongos (level 1), a pair of congas (2), a steel-drum and conga set (3)."""
+    """Bongos (level 1), a pair of congas (2), three congas (3); steel pans at the beach."""
+    if style["pans"]:
+        return steel_pans(style, level, hit)
     parts = [ground_shadow(0, 0, 34 + level * 4, 6)]
-    sizes = {1: [(-12, 12, 22), (12, 10, 20)], 2: [(-16, 13, 46), (14, 12, 40)],
+    sizes = {1: [(-14, 14, 30), (14, 12, 27)], 2: [(-16, 13, 46), (14, 12, 40)],
              3: [(-26, 13, 46), (0, 14, 50), (26, 12, 42)]}[level]
     for i, (x, r, h) in enumerate(sizes):
         squash = 2 if hit is not None and i == hit % len(sizes) else 0
@@ -360,10 +384,10 @@ def cymbals(style, level, hit=None):
     stands = {1: [(0, -64)], 2: [(-18, -62), (18, -74)], 3: [(-26, -60), (0, -80), (26, -66)]}[level]
     for i, (x, top) in enumerate(stands):
         tilt = (-8 if hit is not None and i == hit % len(stands) else 0) + (6 if x > 0 else -6 if x < 0 else 0)
-        parts.append(g(path(f"M{x - 10} 0 L{x} -12 L{x + 10} 0 M{x} -12 V{top}", fill="none", stroke="ink", stroke_width=4,
+        parts.append(g(path(f"M{x - 12} 0 L{x} -14 L{x + 12} 0 M{x} -14 V{top}", fill="none", stroke="ink", stroke_width=5.5,
                             stroke_linecap="round", stroke_linejoin="round"),
-                       path(f"M{x - 10} 0 L{x} -12 L{x + 10} 0 M{x} -12 V{top}", fill="none", stroke="ink_soft",
-                            stroke_width=2, stroke_linecap="round", stroke_linejoin="round")))
+                       path(f"M{x - 12} 0 L{x} -14 L{x + 12} 0 M{x} -14 V{top}", fill="none", stroke=style["stand"],
+                            stroke_width=2.6, stroke_linecap="round", stroke_linejoin="round")))
         rx = 20 + level * 2
         parts.append(g(solid(f"M{x - rx} {top} Q{x} {top - 10} {x + rx} {top} Q{x} {top + 5} {x - rx} {top} Z", style["metal"],
                              LINE, f"M{x} {top - 12} H{x + rx + 4} V{top + 6} H{x} Z", None,

@@ -125,6 +125,10 @@ def margarita(line=LINE):
 
 
 def pizza(line=LINE):
+    return g(_pizza(line), transform="translate(0 -1) scale(1.25)")
+
+
+def _pizza(line):
     crust = mix("sand_shade", "trunk", 0.35)
     cut = " ".join(f"M0 -9 L{num(math.cos(a) * 15)} {num(-9 + math.sin(a) * 5.6)}" for a in (0.5, 2.2, 3.7, 5.3))
     return g(plate(21, -3, FINE),
@@ -298,6 +302,10 @@ def squeeze_bottle(line=LINE):
 
 
 def corn(line=LINE):
+    return g(_corn(line), transform="scale(1.22)")
+
+
+def _corn(line):
     cob = "M-17 -12 Q-19 -20 -12 -21 L14 -18 Q20 -17 18 -11 Q16 -7 10 -7.5 L-12 -8 Q-16 -8 -17 -12 Z"
     kernels = " ".join(f"M{num(x)} -20 L{num(x + 1)} -8" for x in range(-11, 15, 4))
     rows = "M-16 -16 Q0 -14.5 17 -14 M-15 -11 Q0 -10 15 -9.8"

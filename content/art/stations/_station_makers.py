@@ -370,7 +370,7 @@ def grill(level, state, phase, beach=False):
                                      stroke=darken("beach_rock", 0.3), stroke_width=1.5)]))
         fire_base = COOK_TOP + (6 if level >= 2 else 2)
     else:
-        body = {1: "ink_soft", 2: "coral_dark", 3: "club_violet"}[level]
+        body = {1: "ink_soft", 2: "coral_dark", 3: "btn2_bottom"}[level]
         parts.append(leg(-24, COOK_TOP + 8, -30, 0, "ink_soft", 4))
         parts.append(leg(24, COOK_TOP + 8, 30, 0, "ink_soft", 4))
         bowl = f"M-34 {COOK_TOP} Q-32 {COOK_TOP + 22} 0 {COOK_TOP + 24} Q32 {COOK_TOP + 22} 34 {COOK_TOP} Z"
@@ -429,6 +429,10 @@ def cooking_station(kind, level, state, phase=0, dishes=0):
     else:
         cooker = shift_x(grill(level, state, phase, beach=True), -18)
     parts = [back, dish_shelf(area, level, dishes), cooker, front]
+    dish = COOKERS[kind][1]
+    if level == 1:
+        parts.append(post(SHELF_X + 8, -98, -36, "trunk_dark", 4))
+    parts.append(sign(SHELF_X + 8, -98, dish, area, level, r=18))
     if level >= 3:
         parts.append(potted_plant(-56, 0, 0.75, pot={"club": "club_purple", "pool": "pool_terra", "beach": "coral"}[area]))
     return g(*parts)

@@ -66,10 +66,15 @@ def pool_area(level):
         glows = g(*[ellipse(gx, wy + wh - 8, 22, 9, fill="pool_light", fill_opacity=0.55) for gx in (x + 90, 0, x + w - 90)],
                   *[ellipse(gx, wy + wh - 4, 5, 2.5, fill="sun_glow", **outlined(1)) for gx in (x + 90, 0, x + w - 90)])
         parts.append(glows)
-        # a diving board on the left
-        parts.append(g(solid(rr(x + 30, y - 6, 18, 14, 2), "pool_tile", LINE, rr(x + 42, y - 8, 8, 18, 0), None),
-                       solid(rr(x + 36, y - 2, 14, 56, 4), "btn2_bottom", LINE, rr(x + 44, y - 4, 8, 60, 0), None,
-                             extra=[path(f"M{x + 36} {y + 44} h14", stroke="white", stroke_width=3)])))
+        # a diving board reaching out over the water from the far edge, its shadow on the water below
+        bx = x + 40
+        board = f"M{bx - 13} {y - 2} H{bx + 13} V{y + 40} Q{bx + 13} {y + 48} {bx} {y + 48} Q{bx - 13} {y + 48} {bx - 13} {y + 40} Z"
+        parts.append(g(path(board, fill="pool_deep", fill_opacity=0.45, transform="translate(6 14)"),
+                       solid(rr(bx - 17, y - 10, 34, 14, 3), "pool_tile", LINE, rr(bx + 6, y - 12, 14, 18, 0), None),
+                       solid(board, "white", LINE, f"M{bx + 5} {y - 4} H{bx + 16} V{y + 50} H{bx + 5} Z",
+                             f"M{bx - 10} {y + 2} h3 v34 h-3 Z",
+                             extra=[path(f"M{bx - 13} {y + 14} H{bx + 13} M{bx - 13} {y + 20} H{bx + 13}",
+                                         stroke="btn2_bottom", stroke_width=3)])))
         parts.append(g(sparkle(x + 150, wy + 30, 6, "white"), sparkle(x + 260, wy + 70, 5, "white"),
                        sparkle(x + 330, wy + 40, 4, "white")))
         parts.append(g(*[potted_plant(px, y + 8, 0.9) for px in (x + w - 14, x + 14)]))
@@ -181,7 +186,7 @@ def sea_area(level):
 
 
 # ----------------------------------------------------------------------------------- events
-EVENT_SIZES = {"Bar": (200, 176), "DanceArea": (196, 170), "BeachCart": (176, 168)}
+EVENT_SIZES = {"Bar": (200, 176), "DanceArea": (196, 200), "BeachCart": (176, 196)}
 EVENT_ACTIVITIES = {"Bar": ("LadiesNight", "SportsNight", "OpenBar"), "DanceArea": ("Dance", "Limbo", "Salsa"),
                     "BeachCart": ("SandCastle", "Parachute", "DuneBuggy")}
 
@@ -189,7 +194,7 @@ EVENT_ACTIVITIES = {"Bar": ("LadiesNight", "SportsNight", "OpenBar"), "DanceArea
 def meter(cx, bottom, level, blink=0, accent="club_pink"):
     """A column of three lamps with a star on top: level k lights k lamps; full, the star shines."""
     parts = [solid(rr(cx - 11, bottom - 70, 22, 70, 9), "club_night", LINE, rr(cx + 4, bottom - 72, 9, 74, 0), None)]
-    colours = ["leaf", "sun", "coral"]
+    colours = ["sun", "btn_top", "btn_bottom"]
     for i in range(3):
         ly = bottom - 12 - i * 20
         on = level > i

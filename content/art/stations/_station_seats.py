@@ -39,7 +39,7 @@ def club_chair(level):
                  solid(rr(-30, -31, 60, 8, 4), cushion, FINE, rr(14, -33, 20, 12, 0), rr(-24, -30, 22, 2.5, 1.2))]
         return g(*parts)
     if level == 2:
-        velvet, trim = "club_purple", "club_pink"
+        velvet, trim = mix("club_cyan", "club_purple", 0.4), "club_pink"
         back = "M-34 -40 L-34 -78 Q-34 -92 -18 -92 L18 -92 Q34 -92 34 -78 L34 -40 Z"
         tufts = g(*[circle(x, y, 1.6, fill=darken(velvet, 0.45)) for x in (-16, 0, 16) for y in (-80, -64)])
         arm = lambda x: solid(rr(x - 9, -52, 18, 34, 8), velvet, LINE, rr(x + 2, -56, 12, 44, 0),

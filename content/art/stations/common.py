@@ -124,7 +124,7 @@ def bar_front():
 
 def upgrade_button(next_level):
     """The upgrade badge's button: an up arrow and pips for the level it buys; the price is written
-    by the game in the cream field (text box x 34..96, y 12..38 in the picture)."""
+    by the game in the cream field (x 32..94, y 12..38 of the picture)."""
     doc = Svg(104, 52, name=f"upgrade_button_{next_level}")
     face = rr(4, 8, 94, 34, 17)
     doc.add(path(face, fill="shadow", fill_opacity=0.3, transform="translate(2 3)"))

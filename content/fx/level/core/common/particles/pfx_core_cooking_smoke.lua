@@ -14,7 +14,7 @@ SetNumParticles(30)
 pPosition:Init(dLocus + fRange(Vec2(-4, -2), Vec2(4, 2)))
 pVelocity:Init(fRange(Vec2(-6, -55), Vec2(6, -35)))
 pLife:Init(fRange(1100, 1500))
-pSize:Init(fRange(0.5, 0.8))
+pSize:Init(fRange(0.7, 1.0))
 pSway:Init(fRange(0, 6.28))
 -- off_top, white, sun_glow
 pColor:Init(fPick(Color(0.89, 0.87, 0.82, 0.75), Color(1, 1, 1, 0.7), Color(1, 0.96, 0.72, 0.7)))
@@ -29,6 +29,6 @@ NewParticleGenerator()
 
 function Update(seconds)
   if gActive then
-    CreateParticles(ParticlesPerSecond(9, seconds * 1000))
+    CreateParticles(ParticlesPerSecond(12, seconds * 1000))
   end
 end

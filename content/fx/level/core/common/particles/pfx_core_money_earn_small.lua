@@ -22,7 +22,7 @@ pColor:Init(Color(1, 1, 1, 1))
 pAge:Anim(pAge + fAge())
 SetUpGravity(620)
 pPosition:Anim(pPosition + fTimeScale(pVelocity))
-pUp:Anim(f2dRotation(pAngle + pAge * pSpin))
+pUp:Anim(f2dRotation(-1.5708 + pAngle + pAge * pSpin))
 pColor:Anim(fAlpha(pColor, fFade(pAge - (pLife - 180), 1, 180, 0)))
 Anim(fExpire(fLess(pLife, pAge)))
 

@@ -19,7 +19,7 @@ pColor:Init(Color(1, 1, 1, 1))
 
 pAge:Anim(pAge + fAge())
 pPosition:Anim(pPosition + fTimeScale(pVelocity))
-pUp:Anim(f2dRotation(pAngle + pAge * 0.004))
+pUp:Anim(f2dRotation(-1.5708 + pAngle + pAge * 0.004))
 pColor:Anim(fAlpha(pColor, fFade(pAge, 0, 150, 1, pLife - 400, 1, 250, 0)))
 Anim(fExpire(fLess(pLife, pAge)))
 

@@ -22,7 +22,7 @@ pColor:Init(fPick(Color(1, 0.31, 0.66, 1), Color(0.25, 0.89, 1, 1), Color(1, 0.8
 
 pAge:Anim(pAge + fAge())
 pPosition:Anim(pPosition + fTimeScale(pVelocity + f2dRotation(pSway + pAge * 0.005) * 18))
-pUp:Anim(f2dRotation(f2dRotation(pSway + pAge * 0.004)[1] * 0.35))
+pUp:Anim(f2dRotation(-1.5708 + f2dRotation(pSway + pAge * 0.004)[1] * 0.35))
 pColor:Anim(fAlpha(pColor, fFade(pAge, 0, 200, 1, pLife - 500, 1, 300, 0)))
 Anim(fExpire(fLess(pLife, pAge)))
 
