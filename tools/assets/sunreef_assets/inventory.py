@@ -7,8 +7,9 @@ from .paths import CONTENT_DIR, generated_files
 
 # (title, prefix or tuple of prefixes) in the order the inventory lists them.
 GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Characters", "characters/"),
-          ("Play areas: scenery and navigation", ("level/core/club/", "level/core/pool/", "level/core/beach/")),
-          ("In-level interface", "level/core/common/"),
+          ("Level: interface, common textures and effects", "level/core/common/"),
+          ("Level: night club", "level/core/club/"), ("Level: pool", "level/core/pool/"),
+          ("Level: beach", "level/core/beach/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 

@@ -22,6 +22,13 @@ GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts"
                    "level/core/common/textures/goal_*.png", "level/core/*/scenery",
                    "level/core/club/navgraph_a.xml", "level/core/pool/navgraph_a.xml",
                    "level/core/beach/navgraph_a.xml"]
+# The level art of the resort's places and things (content/art/stations) and the level effects
+# (content/fx/level); the level scripts beside them are written by hand.
+GENERATED_ROOTS += ["level/core/common/textures", "level/core/common/particles"]
+GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "beach")
+                    for kind in ("stations", "items", "particles")]
+GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
+                    for ext in ("png", "xml")]
 
 
 def generated_entries(root, roots=None):
