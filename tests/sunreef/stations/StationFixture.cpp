@@ -40,6 +40,8 @@ const char* const kCommonStyles =
 
 // --- the level ---
 
+SR::ProgressRecord* SRStationTestLevel::fixtureProgress = nullptr;
+
 bool SRStationTestLevel::HandleMessage(const Telegram& telegram) {
   bool handled = SRTestLevel::HandleMessage(telegram);
   switch (telegram.message) {
@@ -183,7 +185,7 @@ class GuestWaitingDropArea : public AgentState<SRTestGuest> {
  protected:
   void OnEnter(SRTestGuest& guest) override { guest.waitStart = guest.GetLevel()->Now(); }
   void OnExecute(SRTestGuest& guest) override {
-    if (guest.GetLevel()->Now() - guest.waitStart < SRTestGuest::kActivityWaitMs) return;
+    if (guest.GetLevel()->Now() - guest.waitStart < guest.activityWaitMs) return;
     TMStation* station = StationOf(guest);
     if (station && station->Is<SR::SRStationDropArea>())
       static_cast<SR::SRStationDropArea*>(station)->ReleasePlace(guest.GetId());
@@ -365,8 +367,11 @@ StationFixture::StationFixture() {
   KIV::Core::DisplayTypeRegistry::Instance().Register("SRTestGuest", &Make<SRTestGuest>, Game().Script());
 }
 
+StationFixture::~StationFixture() { SRStationTestLevel::fixtureProgress = nullptr; }
+
 SRStationTestLevel& StationFixture::BuildStations(const std::string& globals, const std::string& children,
                                                   const std::string& extra, uint32_t seed) {
+  SRStationTestLevel::fixtureProgress = &progress;
   std::string table = FixtureAgents::LevelTable(children, extra);
   table.replace(table.find("'TestLevel'"), 11, "'SRStationTestLevel'");
   level_ = static_cast<SRStationTestLevel*>(BuildLevel(std::string(kCommonStyles) + globals, table, seed));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kiv/timemanagement/TMCustomer.h"
+#include "sunreef/ProgressRecord.h"
 #include "sunreef/staff/SREmployee.h"
 #include "sunreef/stations/SRStationDropArea.h"
 #include "tests/sunreef/support/SRLevelFixture.h"
@@ -23,6 +24,9 @@ using KIV::TimeManagement::TMCustomer;
 class SRStationTestLevel : public SRFixtures::SRTestLevel {
   KIV_OBJECT_TYPE(SRStationTestLevel, SRTestLevel)
  public:
+  // The player's progress the next level keeps its upgrade levels in (stations read it as they load).
+  static KIV::Sunreef::ProgressRecord* fixtureProgress;
+  SRStationTestLevel() { SetProgress(fixtureProgress); }
   // The panic bonus, upgrade purchases (the points pay) and event mini-games (answered after
   // `miniGameAnswerMs`, or never when it is negative) are handled as the level screen does.
   bool HandleMessage(const KIV::Core::Telegram& telegram) override;
@@ -47,7 +51,6 @@ class SRStationTestLevel : public SRFixtures::SRTestLevel {
 class SRTestGuest : public TMCustomer, public KIV::Sunreef::SRDropAreaGuest {
   KIV_OBJECT_TYPE(SRTestGuest, TMCustomer)
  public:
-  static constexpr int kActivityWaitMs = 1500;  // a drop-area guest is "dragged" after this long
   void Start() override;
   void OnServiceServesItself() override;
   bool IsInActivity() const override { return inActivity; }
@@ -64,15 +67,19 @@ class SRTestGuest : public TMCustomer, public KIV::Sunreef::SRDropAreaGuest {
   int served = 0;
   int spawnedAt = 0;
   int waitStart = 0;
+  int activityWaitMs = 1500;  // a guest on a drop area is "dragged" onto it after this long
 };
 
 class StationFixture : public SRFixtures::SRLevelFixture {
  public:
   StationFixture();
+  ~StationFixture();
   // A resort level of type SRStationTestLevel from the children and extra keys.
   SRStationTestLevel& BuildStations(const std::string& globals, const std::string& children,
                                     const std::string& extra = "", uint32_t seed = 1);
   SRStationTestLevel& Level() { return *level_; }
+  // The player's progress of the levels this fixture builds.
+  KIV::Sunreef::ProgressRecord progress;
   // Sends a telegram from `sender` (0: nobody) to `receiver` at once.
   void Send(Object::Id sender, Object::Id receiver, int message, KIV::Core::TelegramPayload payload = {});
   // Every station and employee of the level gets 3007 (play starts).
