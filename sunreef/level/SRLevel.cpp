@@ -3,9 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "kiv/core/shell/Game.h"
 #include "kiv/timemanagement/TMCustomer.h"
 #include "kiv/timemanagement/TMCustomerFactory.h"
 #include "kiv/timemanagement/TMHash.h"
+#include "sunreef/SunreefGame.h"
+#include "sunreef/staff/SREmployee.h"
+#include "sunreef/stations/SRStationPanicButton.h"
 
 namespace KIV::Sunreef {
 
@@ -44,11 +48,54 @@ bool SRLevel::NoFurtherGuests() const {
   return const_cast<SRLevel*>(this)->GetCustomerFactory().IsFinished();
 }
 
+ProgressRecord* SRLevel::GetProgress() const {
+  if (progress_) return progress_;
+  SunreefGame* game = SunreefGame::Current();
+  return game ? &game->Progress() : nullptr;
+}
+
+void SRLevel::OpenDialog(const std::string& script, const std::string& parameters) {
+  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(script, parameters);
+}
+
+// --- the panic bonus ---
+
+void SRLevel::StartPanicBonus(const SRStationPanicButton& button) {
+  panicMoney_ = button.GetPanicMoney();
+  panicPatienceBonus_ = button.GetPanicPatience();
+  for (TimeManagement::TMCustomer* guest : LiveCustomers()) {
+    guest->SetPatienceTimeMultiplier(guest->GetPatienceTimeMultiplier() + panicPatienceBonus_);
+    SetGuestPanicEffect(*guest, panicMoney_ != 0);
+    if (button.GetPanicStars() != 0) guest->GainHeart();
+  }
+  for (TimeManagement::TMEmployee* employee : GetEmployees()) {
+    if (employee->Is<SREmployee>()) static_cast<SREmployee*>(employee)->StartPanic(button.GetPanicSpeed());
+  }
+  panicBonusRunning_ = true;
+}
+
+void SRLevel::EndPanicBonus(const SRStationPanicButton& button) {
+  (void)button;
+  panicMoney_ = 0;
+  for (TimeManagement::TMCustomer* guest : LiveCustomers()) {
+    guest->SetPatienceTimeMultiplier(guest->GetPatienceTimeMultiplier() - panicPatienceBonus_);
+    SetGuestPanicEffect(*guest, false);
+  }
+  panicPatienceBonus_ = 0;
+  // Each employee takes back exactly the speed its bonus gave it.
+  for (TimeManagement::TMEmployee* employee : GetEmployees()) {
+    if (employee->Is<SREmployee>()) static_cast<SREmployee*>(employee)->EndPanic();
+  }
+}
+
+void SRLevel::EndPanicCooldown() { panicBonusRunning_ = false; }
+
 void SRLevel::HashInto(TimeManagement::TMHash& hash) const {
   TMLevel::HashInto(hash);
   hash.Add(chainCount_);
   hash.Add(lastChainType_);
   hash.Add(panicMoney_);
+  hash.Add(panicBonusRunning_);
 }
 
 }  // namespace KIV::Sunreef

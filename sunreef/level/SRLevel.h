@@ -13,9 +13,13 @@
 
 namespace KIV::TimeManagement {
 class TMCustomer;
-}
+class TMUpgradeTag;
+}  // namespace KIV::TimeManagement
 
 namespace KIV::Sunreef {
+
+class ProgressRecord;
+class SRStationPanicButton;
 
 class SRLevel : public TimeManagement::TMLevel {
   KIV_OBJECT_TYPE(SRLevel, TMLevel)
@@ -76,6 +80,39 @@ class SRLevel : public TimeManagement::TMLevel {
   // The upgrade screen is open (stations and staff are in their upgrade states).
   virtual bool IsUpgrading() const { return false; }
 
+  // --- upgrades: the player's progress and points ---
+  // The player's progress record, where stations and staff keep their upgrade levels: the one the
+  // level was given, else the game's, else null.
+  ProgressRecord* GetProgress() const;
+  void SetProgress(ProgressRecord* record) { progress_ = record; }
+  // The points the player spends on the upgrade screen (the HUD's upgrade points).
+  virtual int GetUpgradePoints() const { return upgradePoints_; }
+  virtual void SetUpgradePoints(int points) { upgradePoints_ = points; }
+  // Opens a dialog screen script with its parameter text (the upgrade confirmation and refusal).
+  virtual void OpenDialog(const std::string& script, const std::string& parameters);
+  // The upgrade HUD shows the badge's data while the pointer is over its owner; null clears it.
+  virtual void ShowUpgradePreview(const TimeManagement::TMUpgradeTag* tag) { (void)tag; }
+
+  // --- the staff's idle hint ---
+  // Whether the idle hint may show now (never while a tutorial runs).
+  virtual bool IdleHintAllowed() const { return !IsTutorialRunning(); }
+  virtual void ShowIdleHint(bool shown) { idleHintShown_ = shown; }
+  bool IsIdleHintShown() const { return idleHintShown_; }
+
+  // --- the panic bonus of the instruments ---
+  // From the start of a bonus (1050) to the end of its cool-down (1052): no instrument plays.
+  bool IsPanicBonusRunning() const { return panicBonusRunning_; }
+  // What the level does on 1050, 1051 and 1052 for its guests and staff (the performer, its
+  // particles and the cool-down notice are the level screen's).
+  void StartPanicBonus(const SRStationPanicButton& button);
+  void EndPanicBonus(const SRStationPanicButton& button);
+  void EndPanicCooldown();
+  // A guest's panic effect runs or stops (the resort's guests show it).
+  virtual void SetGuestPanicEffect(TimeManagement::TMCustomer& guest, bool running) {
+    (void)guest;
+    (void)running;
+  }
+
   // --- the conga wave of the dance floor ---
   double GetCongaFrequency() const { return congaFrequency_; }
   void SetCongaFrequency(double frequency) { congaFrequency_ = frequency; }
@@ -101,6 +138,10 @@ class SRLevel : public TimeManagement::TMLevel {
   double congaFrequency_ = 1;
   double distancePerCycle_ = 10;
   double congaPhase_ = 0;
+  ProgressRecord* progress_ = nullptr;
+  int upgradePoints_ = 0;
+  bool idleHintShown_ = false;
+  bool panicBonusRunning_ = false;
 };
 
 }  // namespace KIV::Sunreef

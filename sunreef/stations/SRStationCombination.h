@@ -1,0 +1,52 @@
+// A station that turns two ingredient items staff carry (for example a juice and an ice cream) into
+// one new item. A click is accepted while the staff carry both ingredients; they are reserved for the
+// station, the result is made for the staff at once, and the employee given the command brings the
+// ingredients here and leaves with the result.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sunreef/stations/SRProductionStation.h"
+
+namespace KIV::Sunreef {
+
+class SRStationCombination : public SRProductionStation {
+  KIV_OBJECT_TYPE(SRStationCombination, SRProductionStation)
+
+ public:
+  // The station keys, then "itemPoint", "itemReceived" (its first two names), "item",
+  // "deliveryTime"; waits suspended for play.
+  void InitFromTable(const Lanternkit::TWindowStyle& style) override;
+  // The framework's values, then "deliveryTimeMultiplier".
+  void ApplyUpgrade(const Lanternkit::TWindowStyle& table) override;
+  int UpgradeGoalType() const override;
+  bool IsAvailable() const override { return false; }
+  // The employee carries both ingredients reserved for this station (they are claimed for it).
+  bool CanBeServedBy(const TimeManagement::TMEmployee& employee) const override;
+  // The staff carry both ingredients, reserved for nobody (the two may be with different employees).
+  bool CanAcceptCommand() const override;
+  void ResetCommands() override;
+
+  const std::array<std::string, 2>& GetIngredients() const { return ingredients_; }
+  // Reserves for this station the first unreserved item of each ingredient among the employee's
+  // held, then pending, items; an item serves one ingredient.
+  void ReserveIngredients(TimeManagement::TMEmployee& employee);
+  // Claims for a command two items of the ingredients reserved here and not claimed yet (held
+  // first, then pending ones already earmarked); false, claiming nothing, when both are not there.
+  bool ClaimIngredients(const TimeManagement::TMEmployee& employee) const;
+  bool IngredientsAvailable() const;
+  // The hand-over: the held ingredients reserved here are used up and the employee's result item
+  // goes into its hands. Nothing happens when the employee has no result waiting.
+  void CollectIngredients(TimeManagement::TMEmployee& employee);
+  // A click in either working state.
+  void OnClick();
+  size_t ClaimedCount() const { return claimedIngredients_.size(); }
+
+ private:
+  std::array<std::string, 2> ingredients_;
+  mutable std::vector<Object::Id> claimedIngredients_;  // items counted for a command already given
+};
+
+}  // namespace KIV::Sunreef
