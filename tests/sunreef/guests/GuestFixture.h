@@ -116,7 +116,7 @@ class GuestLine : public TM::TMStation {
 void RegisterGuestTypes(KIV::Core::Game& game);
 
 class GuestFixture : public testing::Test {
- protected:
+ public:
   GuestFixture();
   // Builds a GuestLevel from `children` of the game layer and `extra` level keys.
   GuestLevel& Build(const std::string& globals, const std::string& children, const std::string& extra = "",
