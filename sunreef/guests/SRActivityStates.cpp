@@ -69,8 +69,13 @@ void SpawnEffect(SRCustomer& guest, const char* path) {
   effect->SetPosition(guest.GetPosition());
   parent->AddChild(effect, false);
   if (guest.GetClock()) effect->SetClock(guest.GetClock());
+  // An effect whose script is missing would never finish, and so never go away.
+  if (!effect->Load(path, false)) {
+    parent->RemoveChild(effect);
+    delete effect;
+    return;
+  }
   effect->SetAutoDestroy(true);
-  effect->Load(path, false);
   effect->Play(kReleaseEffectMs);
 }
 
