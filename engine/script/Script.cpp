@@ -473,4 +473,11 @@ void TScript::SetGlobalString(const char* name, const TString& value) {
   ScriptBinding::SetGlobalRaw(L, name);
 }
 
+void TScript::ClearGlobal(const char* name) {
+  lua_State* L = GetState();
+  lua_checkstack(L, 2);
+  lua_pushnil(L);
+  ScriptBinding::SetGlobalRaw(L, name);
+}
+
 }  // namespace Lanternkit

@@ -86,6 +86,8 @@ class TScript : public TAnimTask {
   TLuaFunction* GetGlobalFunction(const char* name);
   void SetGlobalNumber(const char* name, double value);
   void SetGlobalString(const char* name, const TString& value);
+  // The global becomes nil (a function registered for a while is taken back this way).
+  void ClearGlobal(const char* name);
 
   void OpenMathLibrary();
 

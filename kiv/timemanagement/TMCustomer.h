@@ -38,6 +38,10 @@ class TMCustomer : public TMCharacter {
   virtual void Start() {}
   // A self-serving order's patience ran out: the guest moves on by itself.
   virtual void OnServiceServesItself() {}
+  // What the guest pays as it leaves (the game's guests pay for their remaining patience).
+  virtual int DeparturePayment() const { return 0; }
+  // The game's guests show an effect while a bonus of the level runs.
+  virtual void SetPanicEffect(bool on) { (void)on; }
   void SetClock(Lanternkit::TClock* clock) override;
 
   // --- wishes, station, bubble ---

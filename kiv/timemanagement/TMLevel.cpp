@@ -201,12 +201,12 @@ void TMLevel::CheckGoals() {
 
 void TMLevel::Execute(Object*) { levelMachine_.Update(); }
 
-void TMLevel::StepSimulation() {
+void TMLevel::StepSimulation(bool decide) {
   GetDispatcher().DeliverDue();
   GetTasks().Run(0);
   GetStage().Update();
   BeforeGoalCheck();
-  if (goalsChanged_) CheckGoals();
+  if (decide && goalsChanged_) CheckGoals();
 }
 
 bool TMLevel::HandleMessage(const Core::Telegram& telegram) {

@@ -133,8 +133,8 @@ class TMLevel : public Core::BaseGameState {
   // The level's state machine runs the level's sub-states.
   void Execute(Object* owner) override;
   // One step of the simulation, run by the playing sub-state: due telegrams, the animation tasks,
-  // the display tree, then the goal decision when a goal took progress.
-  virtual void StepSimulation();
+  // the display tree, then (when `decide`) the goal decision when a goal took progress.
+  virtual void StepSimulation(bool decide = true);
   // Message 9 goes to the command dispatch, 14 marks the goals as changed; every message then
   // reaches the level's current sub-state.
   bool HandleMessage(const Core::Telegram& telegram) override;

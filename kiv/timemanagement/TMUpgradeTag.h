@@ -31,6 +31,9 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int GetMaxUpgradeLevel() const { return maxUpgradeLevel_; }
   int GetLevel() const { return level_; }
   void SetLevel(int level) { level_ = level; }
+  // The price of the next level.
+  int GetCost() const { return cost_; }
+  void SetCost(int cost) { cost_ = cost; }
   bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
   bool IsAtMaxLevel() const { return level_ >= maxUpgradeLevel_; }
 
@@ -51,6 +54,7 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int upgradeId_;
   int maxUpgradeLevel_;
   int level_ = -1;
+  int cost_ = 0;
   int priceStep_ = kDefaultPriceStep;
   std::string fontName_;
   int fontSize_ = 2;

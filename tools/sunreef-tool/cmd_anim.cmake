@@ -1,1 +1,1 @@
-target_link_libraries(sunreef-tool PRIVATE lk_textures)
+target_link_libraries(sunreef-tool PRIVATE lk_textures lk_script lk_text lk_platform)

@@ -1,12 +1,20 @@
 // sunreef-tool anim: the animation pipeline.
-//   anim sheet OUT_BASENAME FRAME... [--reg X,Y] [--script FILE]
-//       packs the frame pictures into OUT_BASENAME.png and writes OUT_BASENAME.xml describing them
+//   anim sheet OUT_BASENAME FRAME... [--reg X,Y] [--script FILE] [--trim] [--frame-info FILE]
+//                                    [--layout shelf|skyline]
+//       packs the frame pictures into OUT_BASENAME.png and writes OUT_BASENAME.xml describing them;
+//       --trim crops every frame to its visible pixels (its registration point stays on the same
+//       pixel of the picture), --frame-info gives single frames their own registration point and
+//       named anchors (see kFrameInfoHelp), --layout skyline packs frames of many sizes densely
 //   anim convert IN OUT      between the XML (.xml) and binary (.anm) animation forms
 //   anim info FILE           prints an animation's sequence
+//   anim view FILE --out PNG draws every animation of the sequence's script as a contact sheet
 // Output files are written whole (through a temporary file) and depend only on the input.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +23,8 @@
 #include "engine/textures/ImageEncoder.h"
 #include "engine/textures/SheetPacker.h"
 #include "engine/textures/TextureName.h"
+#include "tools/sunreef-tool/AnimView.h"
+#include "tools/sunreef-tool/TightSheet.h"
 #include "tools/sunreef-tool/ToolCommand.h"
 #include "tools/sunreef-tool/ToolFiles.h"
 
@@ -25,11 +35,19 @@ namespace fs = std::filesystem;
 
 constexpr uintmax_t kMaxInputBytes = 64u << 20;
 
+constexpr const char* kFrameInfoHelp =
+    "frame info: one line per frame, \"NAME X,Y [ANCHOR=X,Y]...\": NAME is the picture's file name without\n"
+    "  its extension, X,Y its registration point in the picture, each ANCHOR a named point relative to\n"
+    "  the registration point; '#' starts a comment line\n";
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: sunreef-tool anim sheet OUT_BASENAME FRAME.png... [--reg X,Y] [--script FILE]\n"
+               "usage: sunreef-tool anim sheet OUT_BASENAME FRAME.png... [--reg X,Y] [--script FILE] [--trim]\n"
+               "                                [--frame-info FILE] [--layout shelf|skyline]\n"
                "       sunreef-tool anim convert IN.xml|IN.anm OUT.anm|OUT.xml\n"
-               "       sunreef-tool anim info FILE.xml|FILE.anm\n");
+               "       sunreef-tool anim info FILE.xml|FILE.anm\n"
+               "       sunreef-tool anim view FILE.xml|FILE.anm --out OUT.png [--scale S] [--columns N]\n%s",
+               kFrameInfoHelp);
   return 2;
 }
 
@@ -49,7 +67,9 @@ bool ParseRegistration(const std::string& text, int& x, int& y) {
   return true;
 }
 
-bool ReadSequence(const std::string& path, TAnimationSequence& sequence) {
+}  // namespace
+
+bool SunreefTool::ReadAnimationFile(const std::string& path, TAnimationSequence& sequence) {
   std::string bytes;
   if (!ReadBytes(path, bytes)) {
     std::fprintf(stderr, "anim: cannot read %s\n", path.c_str());
@@ -68,13 +88,91 @@ bool ReadSequence(const std::string& path, TAnimationSequence& sequence) {
   return true;
 }
 
+namespace {
+
+struct TFramePlacement {
+  bool given = false;  // listed in the frame info
+  int regX = 0, regY = 0;
+  std::vector<TAnimationAnchor> anchors;
+};
+
+// Reads the --frame-info file into placements by frame name. False with a message naming the line.
+bool ReadFrameInfo(const std::string& path, std::map<std::string, TFramePlacement>& info) {
+  std::string bytes;
+  if (!ReadBytes(path, bytes)) {
+    std::fprintf(stderr, "anim sheet: cannot read the frame info %s\n", path.c_str());
+    return false;
+  }
+  std::istringstream lines(bytes);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    std::string name, point;
+    if (!(words >> name) || name[0] == '#') continue;
+    TFramePlacement placement;
+    placement.given = true;
+    bool ok = static_cast<bool>(words >> point) && ParseRegistration(point, placement.regX, placement.regY);
+    for (std::string word; ok && words >> word;) {
+      size_t eq = word.find('=');
+      TAnimationAnchor anchor;
+      ok = eq != std::string::npos && eq > 0 && ParseRegistration(word.substr(eq + 1), anchor.x, anchor.y);
+      if (ok) {
+        anchor.name = word.substr(0, eq);
+        placement.anchors.push_back(std::move(anchor));
+      }
+    }
+    if (!ok) {
+      std::fprintf(stderr, "anim sheet: %s:%d: expected \"NAME X,Y [ANCHOR=X,Y]...\"\n", path.c_str(), number);
+      return false;
+    }
+    info[name] = std::move(placement);
+  }
+  return true;
+}
+
+// Crops the picture to its pixels with any alpha (a fully transparent picture keeps one pixel) and
+// moves the registration point with it.
+void TrimFrame(TDecodedImage& image, int& regX, int& regY) {
+  int left = image.width, top = image.height, right = -1, bottom = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.At(x, y) >> 24) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) left = top = right = bottom = 0;
+  TDecodedImage cropped;
+  cropped.width = right - left + 1;
+  cropped.height = bottom - top + 1;
+  cropped.hasAlpha = true;
+  cropped.pixels.resize(static_cast<size_t>(cropped.width) * cropped.height);
+  for (int y = 0; y < cropped.height; ++y)
+    std::copy_n(image.pixels.begin() + static_cast<ptrdiff_t>(top + y) * image.width + left, cropped.width,
+                cropped.pixels.begin() + static_cast<ptrdiff_t>(y) * cropped.width);
+  image = std::move(cropped);
+  regX -= left;
+  regY -= top;
+}
+
 int RunSheet(const SunreefTool::Args& args) {
   std::string out;
   std::vector<std::string> inputs;
   TSheetOptions options;
+  bool trim = false, skyline = false;
+  std::map<std::string, TFramePlacement> info;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--reg" || a == "--script") {
+    if (a == "--trim") {
+      trim = true;
+    } else if (a == "--layout") {
+      if (i + 1 >= args.size() || (args[i + 1] != "shelf" && args[i + 1] != "skyline")) return Usage();
+      skyline = args[++i] == "skyline";
+    } else if (a == "--frame-info") {
+      if (i + 1 >= args.size()) return Usage();
+      if (!ReadFrameInfo(args[++i], info)) return 1;
+    } else if (a == "--reg" || a == "--script") {
       if (i + 1 >= args.size()) return Usage();
       const std::string& value = args[++i];
       if (a == "--reg") {
@@ -103,6 +201,7 @@ int RunSheet(const SunreefTool::Args& args) {
   if (options.name.empty()) return Usage();
 
   std::vector<TSheetFrame> frames;
+  std::vector<TFramePlacement> placements;
   for (const auto& path : inputs) {
     std::string bytes, reason;
     TSheetFrame frame;
@@ -113,14 +212,33 @@ int RunSheet(const SunreefTool::Args& args) {
                    reason.c_str());
       return 1;
     }
+    // The registration point: the frame's own, else the sheet's, else the picture's middle.
+    auto listed = info.find(frame.name);
+    TFramePlacement placement = listed != info.end() ? listed->second : TFramePlacement{};
+    if (!placement.given) {
+      placement.regX = options.fixedRegistration ? options.regX : frame.image.width / 2;
+      placement.regY = options.fixedRegistration ? options.regY : frame.image.height / 2;
+    }
+    if (trim) TrimFrame(frame.image, placement.regX, placement.regY);
     frames.push_back(std::move(frame));
+    placements.push_back(std::move(placement));
   }
   TPackedSheet packed;
   TString error;
-  if (!PackSheet(frames, options, packed, error)) {
+  bool ok = skyline ? SunreefTool::PackTightSheet(frames, options, packed, error)
+                    : PackSheet(frames, options, packed, error);
+  if (!ok) {
     std::fprintf(stderr, "anim sheet: %s\n", error.c_str());
     return 1;
   }
+  for (size_t i = 0; i < placements.size(); ++i) {
+    TAnimationFrame& f = packed.sequence.frames[i];
+    f.regX = placements[i].regX;
+    f.regY = placements[i].regY;
+    f.anchors = placements[i].anchors;
+  }
+  packed.sequence.regX = packed.sequence.frames[0].regX;
+  packed.sequence.regY = packed.sequence.frames[0].regY;
   std::string png;
   if (!EncodePngImage(packed.sheet, true, png) || !SunreefTool::WriteDiskFile(out + ".png", png) ||
       !SunreefTool::WriteDiskFile(out + ".xml", WriteAnimationXml(packed.sequence))) {
@@ -141,7 +259,7 @@ int RunConvert(const SunreefTool::Args& args) {
     return 2;
   }
   TAnimationSequence sequence;
-  if (!ReadSequence(args[0], sequence)) return 1;
+  if (!SunreefTool::ReadAnimationFile(args[0], sequence)) return 1;
   std::string bytes = to == "anm" ? WriteAnimationBinary(sequence) : WriteAnimationXml(sequence);
   if (!SunreefTool::WriteDiskFile(args[1], bytes)) {
     std::fprintf(stderr, "anim convert: cannot write %s\n", args[1].c_str());
@@ -158,7 +276,7 @@ void PrintTransform(const TAnimationFrame& f) {
 int RunInfo(const SunreefTool::Args& args) {
   if (args.size() != 1) return Usage();
   TAnimationSequence s;
-  if (!ReadSequence(args[0], s)) return 1;
+  if (!SunreefTool::ReadAnimationFile(args[0], s)) return 1;
   std::printf("sequence \"%s\"%s%s\n", s.name.c_str(), s.source.empty() ? "" : ", fallback image ", s.source.c_str());
   std::printf("image %s%s%s, %dx%d, registration %d,%d\n", s.image.c_str(), s.mask.empty() ? "" : ", mask ",
               s.mask.c_str(), s.width, s.height, s.regX, s.regY);
@@ -182,10 +300,11 @@ int RunAnim(const SunreefTool::Args& args) {
   if (args[0] == "sheet") return RunSheet(rest);
   if (args[0] == "convert") return RunConvert(rest);
   if (args[0] == "info") return RunInfo(rest);
+  if (args[0] == "view") return SunreefTool::RunAnimView(rest);
   return Usage();
 }
 
 }  // namespace
 
-SUNREEF_TOOL_COMMAND(anim, "anim", "sheet|convert|info ...",
-                     "pack frames into a sprite sheet with its animation; convert .xml/.anm; show one", RunAnim);
+SUNREEF_TOOL_COMMAND(anim, "anim", "sheet|convert|info|view ...",
+                     "pack frames into a sprite sheet; convert .xml/.anm; show one; draw its animations", RunAnim);

@@ -65,6 +65,7 @@ class BaseGameState : public State, public StageHost {
   virtual bool OnCharacter(Game& game, int code);
 
   virtual const std::string& GetMusicName() const { return musicName_; }
+  void SetMusicName(const std::string& name) { musicName_ = name; }
   // Sets the stage's horizontal scale to the game's aspect factor.
   virtual void OnFullScreenChanged(bool fullScreen);
   virtual void OnActivate();

@@ -104,6 +104,9 @@ class Game : public Object, public DisplayServices {
   DisplayObject* CreateFromScriptText(DisplayObjectContainer* parent, const std::string& typeName,
                                       const std::string& parameterText, const std::string& styleName);
   size_t ConstructionDepth() const { return constructionStack_.size(); }
+  // Builds the display constructors of a script list (as a screen table's children) into `parent`
+  // of a screen that is already running.
+  void BuildDisplayInto(DisplayObjectContainer& parent, const Lanternkit::TLuaTable& list);
   // The container that receives the next created object, or null.
   DisplayObjectContainer* ContainerUnderConstruction() const override;
   // The object being built is no container but gives its children one of its own (a button's

@@ -194,6 +194,15 @@ void Game::ScriptPopDisplayObject() {
   if (!constructionStack_.empty()) constructionStack_.pop_back();
 }
 
+void Game::BuildDisplayInto(DisplayObjectContainer& parent, const TLuaTable& list) {
+  if (!script_) return;
+  size_t depth = constructionStack_.size();
+  constructionStack_.push_back(parent.GetId());
+  script_->CallFunction("MakeDisplayHierarchy", static_cast<const Lanternkit::TLuaObjectWrapper*>(&list));
+  // A constructor that failed half way may leave entries of its own behind.
+  constructionStack_.resize(depth);
+}
+
 DisplayObject* Game::CreateFromScriptText(DisplayObjectContainer* parent, const std::string& typeName,
                                           const std::string& parameterText, const std::string& styleName) {
   DisplayObject* object = DisplayTypeRegistry::Instance().Create(typeName);

@@ -2,8 +2,10 @@
 
 A generator is a Python file with a function build(sink). It hands finished drawings to the sink:
 sink.image(name, svg) for a still PNG, sink.sheet(name, frames, ...) for an animated texture (its
-frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads).
-Names are relative to the output folder.
+frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads),
+sink.animation(name, frames, script) for a sheet whose frames each have their own canvas, registration
+point and anchors and are trimmed to what they show (the characters). Names are relative to the output
+folder.
 """
 
 import importlib.util
@@ -11,8 +13,22 @@ import os
 import subprocess
 import sys
 
+from dataclasses import dataclass, field
+
 from .svg import Svg
 from .tool import run_tool
+
+
+@dataclass
+class SheetFrame:
+    """One frame of sink.animation: SVG drawn on a width x height canvas, registered at reg (x, y);
+    anchors: name -> (x, y) relative to the registration point."""
+    name: str
+    svg: str
+    width: int
+    height: int
+    reg: tuple
+    anchors: dict = field(default_factory=dict)
 
 
 def load_generator(path):
@@ -31,7 +47,7 @@ class ArtSink:
         self.work_dir = work_dir
         self.tool = tool        # sunreef-tool, which packs the sprite sheets
         self.jobs = []          # (svg path, png path)
-        self.sheets = []        # (name, frame pngs, registration point, script file)
+        self.sheets = []        # (name, frame pngs, extra sunreef-tool arguments)
         self.written = []
 
     def _target(self, name):
@@ -62,30 +78,52 @@ class ArtSink:
         """
         base = os.path.basename(name)
         folder = os.path.join(self.work_dir, "frames", name)
-        os.makedirs(folder, exist_ok=True)
-        pngs = []
-        for i, frame in enumerate(frames):
-            frame_name = frame_names[i] if frame_names else f"{base}_{i + 1:02d}"
-            doc = Svg(frame_w, frame_h, name=frame_name)
-            doc.add(frame)
-            svg_path = os.path.join(folder, frame_name + ".svg")
-            with open(svg_path, "w", encoding="utf-8") as f:
-                f.write(doc.text())
-            pngs.append(os.path.join(folder, frame_name + ".png"))
-            self.jobs.append((svg_path, pngs[-1]))
+        pngs = self._frame_jobs(folder, [SheetFrame(frame_names[i] if frame_names else f"{base}_{i + 1:02d}", frame,
+                                                    frame_w, frame_h, reg) for i, frame in enumerate(frames)])
         script_path = os.path.join(folder, "script.lua")
         with open(script_path, "w", encoding="utf-8", newline="\n") as f:
             f.write(script or default_loop_script(len(frames), delay_ms))
-        self.sheets.append((name, pngs, reg, script_path))
+        self.sheets.append((name, pngs, ["--reg", f"{reg[0]},{reg[1]}", "--script", script_path]))
+
+    def animation(self, name, frames, script):
+        """An animated texture of SheetFrames, trimmed to their visible pixels when packed, with the
+        Lua script that plays its animations (frame numbers count from 1 in the order given)."""
+        folder = os.path.join(self.work_dir, "frames", name)
+        pngs = self._frame_jobs(folder, frames)
+        info = []
+        for frame in frames:
+            anchors = "".join(f" {key}={x},{y}" for key, (x, y) in sorted(frame.anchors.items()))
+            info.append(f"{frame.name} {frame.reg[0]},{frame.reg[1]}{anchors}\n")
+        script_path = os.path.join(folder, "script.lua")
+        info_path = os.path.join(folder, "frames.txt")
+        with open(script_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(script)
+        with open(info_path, "w", encoding="utf-8", newline="\n") as f:
+            f.writelines(info)
+        self.sheets.append((name, pngs, ["--trim", "--layout", "skyline", "--frame-info", info_path, "--script",
+                                          script_path]))
+
+    def _frame_jobs(self, folder, frames):
+        """Writes each frame's SVG document into folder and queues it; returns the PNG paths."""
+        os.makedirs(folder, exist_ok=True)
+        pngs = []
+        for frame in frames:
+            doc = Svg(frame.width, frame.height, name=frame.name)
+            doc.add(frame.svg)
+            svg_path = os.path.join(folder, frame.name + ".svg")
+            with open(svg_path, "w", encoding="utf-8") as f:
+                f.write(doc.text())
+            pngs.append(os.path.join(folder, frame.name + ".png"))
+            self.jobs.append((svg_path, pngs[-1]))
+        return pngs
 
     def rasterise(self, jobs=2):
         """Rasterises every drawing, then packs the frames of each sheet."""
         rasterise_svg_files(self.jobs, jobs)
-        for name, pngs, reg, script_path in self.sheets:
+        for name, pngs, options in self.sheets:
             base = self._target(name + ".xml")[:-4]
             self._target(name + ".png")
-            run_tool(self.tool, ["anim", "sheet", base, *pngs, "--reg", f"{reg[0]},{reg[1]}", "--script", script_path],
-                     f"sprite sheet {name}")
+            run_tool(self.tool, ["anim", "sheet", base, *pngs, *options], f"sprite sheet {name}")
 
 
 def rasterise_svg_files(pairs, jobs=2):

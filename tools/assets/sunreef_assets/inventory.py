@@ -5,7 +5,7 @@ import os
 
 from .paths import CONTENT_DIR, GENERATED_ROOTS
 
-GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"),
+GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Characters", "characters/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 

@@ -11,4 +11,4 @@ ASSETS_DIR = os.path.join(REPO_DIR, "assets")
 DEFAULT_TOOL = os.path.join(REPO_DIR, "build", "sunreef-tool")
 
 # Everything the pipeline owns under assets/ (used by the reproducibility check to spot stale files).
-GENERATED_ROOTS = ["ui", "backgrounds", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]
+GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts", "fx/textures", "strings.xml"]

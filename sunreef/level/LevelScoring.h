@@ -1,0 +1,38 @@
+// How a finished level is judged and scored, and the text the results screen receives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kiv/timemanagement/TMGoal.h"
+
+namespace KIV::Sunreef::Scoring {
+
+// 4: not won (no goals, or a losing goal complete); 0: a required goal not complete; 2: won; 3: won
+// with every optional goal too.
+int Outcome(const std::vector<TimeManagement::TMGoal>& goals);
+inline bool IsWon(int outcome) { return outcome == 2 || outcome == 3; }
+// Money earned plus a tenth of it for every complete optional goal.
+int Score(int moneyEarned, const std::vector<TimeManagement::TMGoal>& goals);
+// An activity's rating in [0, 1] as a level from 1 to 5; 0 for a failed one (below 0).
+int RatingLevel(double rating);
+// "%02d:%02d" of minutes and seconds, in double quotes.
+std::string QuotedTime(int ms);
+
+struct Results {
+  bool showResults = false;
+  int outcome = 4;
+  int moneyEarned = 0;
+  int timeMs = 0;
+  int targetMoney = 0;
+  int parTimeMs = 0;
+  int targetStars = 0;
+  int stars = 0;
+  int score = 0;
+  int levelIndex = 0;
+  int servedGuests = 0;
+};
+// The parameter text of the objectives and results screen.
+std::string ResultsString(const Results& results);
+
+}  // namespace KIV::Sunreef::Scoring
