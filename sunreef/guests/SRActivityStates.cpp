@@ -148,15 +148,19 @@ int CountActivity(const TMStation& area, const std::string& activity) {
 }
 
 void ShowPlacedMarkers(const TMStation& area) {
-  ForEachGuestOn(area, [](SRCustomer& guest) {
-    if (guest.HasPlacedMarker() && guest.GetMarker()) guest.GetMarker()->SetVisible(true);
-  });
+  ForEachGuestOn(area, [](SRCustomer& guest) { guest.ShowPlacementMarker(true); });
 }
 
 void HidePlacedMarkers(const TMStation& area) {
-  ForEachGuestOn(area, [](SRCustomer& guest) {
-    if (guest.GetMarker()) guest.GetMarker()->SetVisible(false);
-  });
+  ForEachGuestOn(area, [](SRCustomer& guest) { guest.ShowPlacementMarker(false); });
+}
+
+// --- the guest's side ---
+
+bool SRCustomer::IsInActivity() const { return ActivityOf(*this) != nullptr; }
+
+void SRCustomer::ShowPlacementMarker(bool shown) {
+  if (marker_ && (placedMarker_ || !shown)) marker_->SetVisible(shown);
 }
 
 // --- placement ---

@@ -72,7 +72,7 @@ class SRCustomer : public TimeManagement::TMCustomer {
   // The service's price, the level's chain bonus for the current chain, and the station's tip bonus.
   int ServicePayment() const;
   // The level's extra money per departure and the money for every heart left.
-  int DeparturePayment() const;
+  int DeparturePayment() const override;
 
   // --- invitations ---
   bool AcceptsInvitation(const SREventActivity& activity) const;
@@ -90,7 +90,7 @@ class SRCustomer : public TimeManagement::TMCustomer {
   void SetClickable(bool clickable) { SetEnabled(clickable); }
   void ShowShadow(bool visible);
   // Starts the panic emitter without end, or stops it.
-  void SetPanicEffect(bool on);
+  void SetPanicEffect(bool on) override;
   bool IsPanicEffectOn() const;
   // One frame of the stars of a leaving guest: one per heart left, every sixth frame.
   void EmitStars();
@@ -141,6 +141,10 @@ class SRCustomer : public TimeManagement::TMCustomer {
   void SetBeingPlaced(bool placed) { beingPlaced_ = placed; }
   bool IsBadPlacement() const { return badPlacement_; }
   void SetBadPlacement(bool bad) { badPlacement_ = bad; }
+  // Doing an activity on an area (placed, not waiting for a partner).
+  bool IsInActivity() const;
+  // Shows or hides the marker of a placed guest (while another guest is placed on its area).
+  void ShowPlacementMarker(bool shown);
   // The guest's marker counts on its area (placed and still doing or waiting for its activity).
   bool HasPlacedMarker() const { return placedMarker_; }
   void SetPlacedMarker(bool placed) { placedMarker_ = placed; }

@@ -18,14 +18,14 @@ void SREventActivity::ReadTable(const Lanternkit::TLuaObjectWrapper& table) {
   service = table.GetString("service", "");
   minAge = table.GetInt("minAge", 0);
   maxAge = table.GetInt("maxAge", 9999);
-  requiredValue = table.GetInt("gender", 0);
+  gender = table.GetInt("gender", 0);
   gameScript = table.GetString("gameScript", "");
 }
 
-bool SREventActivity::Accepts(const std::string& guestType, int guestValue, int age) const {
+bool SREventActivity::Accepts(const std::string& guestType, int guestGender, int age) const {
   if (!guestTypes.empty() && std::find(guestTypes.begin(), guestTypes.end(), guestType) == guestTypes.end())
     return false;
-  if (requiredValue != 0 && guestValue != 0 && requiredValue != guestValue) return false;
+  if (gender != 0 && guestGender != 0 && gender != guestGender) return false;
   return minAge <= age && age <= maxAge;
 }
 

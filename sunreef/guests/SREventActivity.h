@@ -23,16 +23,16 @@ class SREventActivity : public Core::Object {
   // "gender" (0), "gameScript".
   void ReadTable(const Lanternkit::TLuaObjectWrapper& table);
 
-  // The guest may accept: its type is listed (or the list is empty), the required value is 0 or the
-  // guest's own value is 0 or both are equal, and its age lies in the range (both ends included).
-  bool Accepts(const std::string& guestType, int guestValue, int age) const;
+  // The guest may accept: its type is listed (or the list is empty), the activity's gender is 0 or
+  // the guest's is 0 or both are equal, and its age lies in the range (both ends included).
+  bool Accepts(const std::string& guestType, int guestGender, int age) const;
 
   std::string name;
   std::vector<std::string> guestTypes;  // empty: every guest
   std::string service;
   int minAge = 0;
   int maxAge = 9999;
-  int requiredValue = 0;  // compared with the guest's "gender"; 0: anybody
+  int gender = 0;  // the guest's "gender" must match; 0: anybody
   std::string gameScript;
 };
 

@@ -66,11 +66,11 @@ double SRLevel::GetCongaOffset() const {
   return congaCycleEnd_ + (1 - std::cos(congaPhase_ * M_PI)) * 0.5 * distancePerCycle_;
 }
 
-void SRLevel::StepSimulation() {
+void SRLevel::StepSimulation(bool decide) {
   int now = Now();
   if (lastStepTime_ >= 0) AdvanceCongaWave((now - lastStepTime_) / 1000.0);
   lastStepTime_ = now;
-  TMLevel::StepSimulation();
+  TMLevel::StepSimulation(decide);
 }
 
 // --- the volley game ---

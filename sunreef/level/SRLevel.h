@@ -106,7 +106,7 @@ class SRLevel : public TimeManagement::TMLevel {
   Object::Id NextVolleyPlayer(Object::Id player) const;
 
   // The conga wave, then the framework's step (due telegrams, tasks, the display tree, goals).
-  void StepSimulation() override;
+  void StepSimulation(bool decide = true) override;
 
   void HashInto(TimeManagement::TMHash& hash) const override;
 

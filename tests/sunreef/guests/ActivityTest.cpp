@@ -230,8 +230,11 @@ TEST_F(ActivityTest, TheVolleyBallGoesRoundUntilPlayersHaveHadTheirHits) {
   int left = 0;
   for (SRCustomer* p : players) left += StateOf(p->GetId()) != "SRCustomerStatePlayingVolley";
   EXPECT_EQ(left, 2);
-  for (SRCustomer* p : players)
-    if (StateOf(p->GetId()) == "SRCustomerStatePlayingVolley") EXPECT_LE(p->GetVolleyHits(), 5);
+  for (SRCustomer* p : players) {
+    if (StateOf(p->GetId()) == "SRCustomerStatePlayingVolley") {
+      EXPECT_LE(p->GetVolleyHits(), 5);
+    }
+  }
 }
 
 TEST_F(ActivityTest, WithNoMoreGuestsComingVolleyPlayersStopAfterTwoHitsAndAGonePlayerIsSkipped) {
@@ -250,8 +253,11 @@ TEST_F(ActivityTest, WithNoMoreGuestsComingVolleyPlayersStopAfterTwoHitsAndAGone
   Object::Id target = ball->GetTarget();
   delete Object::FindAs<SRCustomer>(target);
   ASSERT_TRUE(fixture.RunUntil([&] { return !ball->IsFlying() && !ball->IsVisible(); }, 5000));
-  for (SRCustomer* p : {a, b, c})
-    if (p->GetId() != target && StateOf(p->GetId()) == "SRCustomerStatePlayingVolley") EXPECT_LE(p->GetVolleyHits(), 2);
+  for (SRCustomer* p : {a, b, c}) {
+    if (p->GetId() != target && StateOf(p->GetId()) == "SRCustomerStatePlayingVolley") {
+      EXPECT_LE(p->GetVolleyHits(), 2);
+    }
+  }
 }
 
 TEST_F(ActivityTest, TheCongaWaveMovesTheLineSmoothlyByItsDistancePerCycle) {

@@ -148,7 +148,7 @@ TEST_F(GuestLifeTest, APressThatBeganWhileWalkingNeverClicksTheStation) {
 TEST(GuestInvitationTest, TypeValueAndAgeDecide) {
   SREventActivity activity;
   activity.guestTypes = {"ClubFemale1"};
-  activity.requiredValue = 2;
+  activity.gender = 2;
   activity.minAge = 20;
   activity.maxAge = 40;
   struct Case {
@@ -162,7 +162,7 @@ TEST(GuestInvitationTest, TypeValueAndAgeDecide) {
   };
   for (const Case& c : cases) EXPECT_EQ(activity.Accepts(c.type, c.value, c.age), c.accepts) << c.type << c.value << c.age;
   activity.guestTypes.clear();
-  activity.requiredValue = 0;
+  activity.gender = 0;
   EXPECT_TRUE(activity.Accepts("AnyBody", 7, 30)) << "an empty list and no required value invite everybody";
 }
 
