@@ -112,6 +112,28 @@ TEST_F(ActivityTest, EveryActivityRatesAGoodReleaseByItsGaugeAndCostsForABadOne)
   }
 }
 
+TEST_F(ActivityTest, APlacementTellsTheTutorialWhatThePlayerDoes) {
+  BuildArea();
+  level->tutorial = true;
+  SRCustomer* first = Arrive("ClubFemale1", "SquareDance");
+  level->triggers.clear();
+  Send(first->GetId(), TM::MSG_CHARACTER_PRESSED, {}, first->GetId());
+  first->SetPosition({900, 900});
+  Frame();
+  first->SetPosition({400, 350});
+  Frame();
+  Send(first->GetId(), TM::MSG_CHARACTER_RELEASED, {}, first->GetId());
+  // picked, outside, inside and good, released well
+  EXPECT_EQ(level->triggers, (std::vector<int>{3, 5, 4, 6, 8}));
+  SRCustomer* second = Arrive("ClubFemale1", "SquareDance");
+  level->triggers.clear();
+  Send(second->GetId(), TM::MSG_CHARACTER_PRESSED, {}, second->GetId());
+  second->SetPosition({405, 350});
+  Frame();
+  Send(second->GetId(), TM::MSG_CHARACTER_RELEASED, {}, second->GetId());
+  EXPECT_EQ(level->triggers, (std::vector<int>{3, 4, 7, 9}));
+}
+
 TEST_F(ActivityTest, ReleasingAtTheMinimumRatesZeroAndTheGoodDropPaysTheService) {
   BuildArea();
   SRCustomer* guest = Arrive("BeachFemale1", "Fishing");
@@ -330,6 +352,32 @@ TEST_F(ActivityTest, CountsOfActivitiesAndCompleteSetsOnAnArea) {
   EXPECT_EQ(count.guests, 5);
   EXPECT_EQ(count.sets, 0) << "only two kinds run";
   EXPECT_EQ(CountActivity(AreaStation(), "Conga"), 3);
+}
+
+TEST_F(ActivityTest, TheMarkersOnTheAreaShowOnlyWhileAnotherGuestIsPlaced) {
+  BuildArea();
+  SRCustomer* dancer = Arrive("ClubFemale1", "SquareDance");
+  EXPECT_FALSE(dancer->IsInActivity());
+  Place(*dancer, {300, 350}, [](const SRPlacementGauge&) { return true; });
+  ASSERT_TRUE(dancer->IsInActivity());
+  ASSERT_NE(dancer->GetMarker(), nullptr);
+  EXPECT_FALSE(dancer->GetMarker()->IsVisible());
+  SRCustomer* waiting = Arrive("ClubFemale1", "Tango");
+  Place(*waiting, {500, 350}, [](const SRPlacementGauge&) { return true; });
+  EXPECT_FALSE(waiting->IsInActivity()) << "waiting for a partner is not dancing yet";
+  EXPECT_EQ(CountActivities(AreaStation()).guests, 1);
+
+  SRCustomer* next = Arrive("ClubFemale1", "Conga");
+  Send(next->GetId(), TM::MSG_CHARACTER_PRESSED, {}, next->GetId());
+  EXPECT_FALSE(next->IsInActivity());
+  EXPECT_TRUE(dancer->GetMarker()->IsVisible());
+  // The waiting dancer's marker counts against a new placement, so the player sees it too.
+  EXPECT_TRUE(waiting->GetMarker()->IsVisible());
+  next->SetPosition({900, 900});
+  Send(next->GetId(), TM::MSG_CHARACTER_RELEASED, {}, next->GetId());
+  EXPECT_FALSE(dancer->GetMarker()->IsVisible());
+  EXPECT_FALSE(waiting->GetMarker()->IsVisible());
+  EXPECT_EQ(next->GetMarker(), nullptr) << "a guest sent back to the line keeps no marker";
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class GuestLevel : public SRFixtures::SRTestLevel {
   // The payloads of a message as numbers (ratings are real numbers).
   std::vector<double> ReceivedNumbers(int message) const;
   std::vector<std::pair<int, double>> numbers;
+  // A tutorial that only listens: every trigger raised while `tutorial` is set, in order.
+  bool IsTutorialRunning() const override { return tutorial; }
+  void TutorialTrigger(int trigger) override { triggers.push_back(trigger); }
+  bool tutorial = false;
+  std::vector<int> triggers;
 };
 
 // A chair: registers a guest dropped on it (1031), seats an arriving guest (1003 → 1007), lets it go

@@ -17,6 +17,8 @@ namespace {
 using namespace KIV::Sunreef;
 
 const std::string kGlobals = "DaiquiriStyle = { price = 10, consumeTime = 1000 }\n"
+                             "DaiquiriDragStyle = { price = 4, nextService = 'Daiquiri' }\n"
+                             "ReturnWaterBikeStyle = { price = 6, consumeTime = 800 }\n"
                              "MargaritaStyle = { price = 12, consumeTime = 600 }\n"
                              "SalsaStyle = { price = 0 }\n" +
                              GuestStyle("ClubFemale1", "'Daiquiri'", "age = 30, gender = 2") +
@@ -29,11 +31,16 @@ const char* const kChairAndQueue =
     "GuestEventStation{ name = 'bar', transformMatrix = { x = 600, y = 150 },"
     "  activity = { name = 'SalsaNight', customer = { 'ClubFemale1' }, service = 'Salsa', gender = 2, minAge = 20, maxAge = 40 } },";
 
+const char* const kLines =
+    "GuestLine{ name = 'dragline', transformMatrix = { x = 600, y = 400 }, service = { 'DaiquiriDrag' }, capacity = 2 },"
+    "GuestLine{ name = 'rent', transformMatrix = { x = 500, y = 100 }, service = { 'ReturnWaterBike' }, capacity = 2,"
+    "  answer = 1029 },";
+
 const char* const kSpawnPoints = "customerFactory = { locations = { { x = 20, y = 400 }, { x = 780, y = 400 } } }";
 
 class GuestLifeTest : public GuestFixture {
  protected:
-  void SetUp() override { Build(kGlobals, kChairAndQueue, kSpawnPoints); }
+  void SetUp() override { Build(kGlobals, std::string(kChairAndQueue) + kLines, kSpawnPoints); }
   GuestChair& Chair() { return *Find<GuestChair>("chair"); }
   // Staff take the order and bring the item.
   void Serve(SRCustomer& guest) {
@@ -223,7 +230,7 @@ TEST_F(GuestLifeTest, AGuestWhoseWishNoStationOffersLeavesWhenItsPatienceRunsOut
 }
 
 TEST_F(GuestLifeTest, TheFactoryStartsAGuestWithAnUnofferedWishAndItStillLeaves) {
-  Build(kGlobals, kChairAndQueue,
+  Build(kGlobals, std::string(kChairAndQueue) + kLines,
         std::string(kSpawnPoints).insert(std::string(kSpawnPoints).size() - 2, ", customers = { { name = 'ClubFemale2' } }"));
   level->GetCustomerFactory().Start(0);
   ASSERT_TRUE(fixture.RunUntil([&] { return level->Received(MSG_GUEST_GONE).size() == 1; }, 20000 / 16));
@@ -252,6 +259,42 @@ TEST_F(GuestLifeTest, CancelledOrdersSendAGuestAwaitingItsItemBackToAsking) {
   EXPECT_FALSE(guest->GetCurrentService()->IsHandled());
   Send(guest->GetId(), MSG_ITEM_DELIVERED);  // staff already on the way still deliver
   EXPECT_EQ(StateOf(guest->GetId()), "SRCustomerStateConsumingService");
+}
+
+TEST_F(GuestLifeTest, AGuestInTheDragLineIsDraggedOntoAFreeChairAndServedThere) {
+  level->tutorial = true;
+  SRCustomer* guest = Spawn("ClubFemale1", {20, 400}, {"DaiquiriDrag"});
+  ASSERT_TRUE(RunUntilState(guest->GetId(), "SRCustomerStateWaitingActivityService"));
+  auto* line = Find<GuestLine>("dragline");
+  TPoint spot = guest->GetPosition();
+  // Dropped on nothing: back in line.
+  Send(guest->GetId(), TM::MSG_CHARACTER_PRESSED, {}, guest->GetId());
+  guest->SetPosition({400, 500});
+  Send(guest->GetId(), TM::MSG_CHARACTER_RELEASED_ELSEWHERE, {}, guest->GetId());
+  EXPECT_EQ(guest->GetPosition(), spot);
+  EXPECT_EQ(level->triggers, (std::vector<int>{2, 24, 28}));
+  // Dropped on the chair (the chair's picture is its box): registered there, paid for the drag.
+  Chair().SetImage("ui/panels/dim.png");
+  KIV::Core::TEdgeRect box = Chair().GetBounds(Chair().GetParent()->WorldDrawSpec());
+  Send(guest->GetId(), TM::MSG_CHARACTER_PRESSED, {}, guest->GetId());
+  guest->SetPosition({(box.left + box.right) / 2.0f, (box.top + box.bottom) / 2.0f});
+  Send(guest->GetId(), TM::MSG_CHARACTER_RELEASED, {}, guest->GetId());
+  EXPECT_EQ(level->triggers.back(), 27);
+  EXPECT_FALSE(line->IsPresent(guest->GetId()));
+  EXPECT_EQ(Chair().received.front(), MSG_GUEST_DROPPED_ON_STATION);
+  EXPECT_EQ(level->Received(MSG_SERVICE_PAID), (std::vector<int64_t>{4}));
+  ASSERT_TRUE(RunUntilState(guest->GetId(), "SRCustomerStateWaitingService"));
+  EXPECT_EQ(guest->GetCurrentService()->GetName(), "Daiquiri");
+  EXPECT_EQ(Chair().GetAssignedCount(), 1) << "registered once, by the drop";
+}
+
+TEST_F(GuestLifeTest, AGuestHandsBackWhatItRentedAndPaysForIt) {
+  SRCustomer* guest = Spawn("ClubFemale1", {20, 400}, {"ReturnWaterBike"});
+  ASSERT_TRUE(RunUntilState(guest->GetId(), "SRCustomerStateWaitingReturn"));
+  Frames(700 / 16);
+  EXPECT_EQ(StateOf(guest->GetId()), "SRCustomerStateWaitingReturn");
+  ASSERT_TRUE(RunUntilState(guest->GetId(), "SRCustomerStateLeaving", 20));
+  EXPECT_EQ(level->Received(MSG_SERVICE_PAID), (std::vector<int64_t>{6}));
 }
 
 }  // namespace
