@@ -121,6 +121,29 @@ class SRLevel : public TimeManagement::TMLevel {
   // The wave's phase, advanced every frame of play.
   double GetCongaPhase() const { return congaPhase_; }
   void SetCongaPhase(double phase) { congaPhase_ = phase; }
+  // Moves the phase on by "congaFrequency" x seconds, wrapping at 1; every wrap moves the line one
+  // "distancePerCicle" further. Also steps the wave's frame counter (0 to 479).
+  void AdvanceCongaWave(double seconds);
+  // How far the line has moved: the cycles done plus a smooth (cosine) share of the current one.
+  double GetCongaOffset() const;
+  int GetCongaFrame() const { return congaFrame_; }
+  // The dancers in the line (a dancer joins when its conga starts and leaves when it ends).
+  void AddCongaDancer() { ++congaDancers_; }
+  void RemoveCongaDancer() { congaDancers_ = congaDancers_ > 0 ? congaDancers_ - 1 : 0; }
+  int GetCongaDancers() const { return congaDancers_; }
+
+  // --- the volley game in the pool: the players in the order they joined ---
+  void AddVolleyPlayer(Object::Id guest);
+  void RemoveVolleyPlayer(Object::Id guest);
+  bool IsVolleyPlayer(Object::Id guest) const;
+  // The players still in the level.
+  std::vector<Object::Id> GetVolleyPlayers() const;
+  // The player the ball goes to after `player`: the next one in joining order (wrapping), never
+  // `player` itself; 0 when nobody else plays.
+  Object::Id NextVolleyPlayer(Object::Id player) const;
+
+  // The conga wave, then the framework's step (due telegrams, tasks, the display tree, goals).
+  void StepSimulation(bool decide = true) override;
 
   void HashInto(TimeManagement::TMHash& hash) const override;
 
@@ -142,6 +165,11 @@ class SRLevel : public TimeManagement::TMLevel {
   int upgradePoints_ = 0;
   bool idleHintShown_ = false;
   bool panicBonusRunning_ = false;
+  double congaCycleEnd_ = 0;  // where the line stood when the current cycle began
+  int congaFrame_ = 0;
+  int congaDancers_ = 0;
+  int lastStepTime_ = -1;  // the clock at the previous simulation step
+  std::vector<Object::Id> volleyPlayers_;
 };
 
 }  // namespace KIV::Sunreef
