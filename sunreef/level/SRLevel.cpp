@@ -55,7 +55,7 @@ ProgressRecord* SRLevel::GetProgress() const {
   return game ? &game->Progress() : nullptr;
 }
 
-void SRLevel::OpenDialog(const std::string& script, const std::string& parameters) {
+void SRLevel::OpenDialog(const std::string& script, const std::vector<std::pair<std::string, std::string>>& parameters) {
   if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(script, parameters);
 }
 

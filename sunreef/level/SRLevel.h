@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -89,7 +90,7 @@ class SRLevel : public TimeManagement::TMLevel {
   virtual int GetUpgradePoints() const { return upgradePoints_; }
   virtual void SetUpgradePoints(int points) { upgradePoints_ = points; }
   // Opens a dialog screen script with its parameter text (the upgrade confirmation and refusal).
-  virtual void OpenDialog(const std::string& script, const std::string& parameters);
+  virtual void OpenDialog(const std::string& script, const std::vector<std::pair<std::string, std::string>>& parameters);
   // The upgrade HUD shows the badge's data while the pointer is over its owner; null clears it.
   virtual void ShowUpgradePreview(const TimeManagement::TMUpgradeTag* tag) { (void)tag; }
 

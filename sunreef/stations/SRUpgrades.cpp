@@ -66,27 +66,25 @@ int SetLevel(TMUpgradeTag& tag, const std::string& typeName, int k,
   return pricePaid;
 }
 
-std::string ConfirmParameters(Core::Object::Id owner, bool withNo) {
-  char text[400];
+DialogParameters RefusalParameters() { return {{"title", "Upgrade_Failed"}, {"name", "stUpgrade"}}; }
+
+// "Yes" sends the station the purchase, "no" the pointer's leaving; the dialog sends each answer's
+// message from the owner to itself.
+DialogParameters ConfirmParameters(Core::Object::Id owner, bool withNo) {
   // Ids stay within 53 bits, so the script reads them exactly.
-  unsigned long long id = owner;
+  std::string id = std::to_string(owner);
+  DialogParameters parameters = {{"title", "Upgrade_Confirm_Title"}, {"body", "Upgrade_Confirm"}, {"name", "stUpgrade"},
+                                 {"yesTo", id}, {"yesMessage", std::to_string(MSG_BUY_NEXT_UPGRADE)}};
   if (withNo) {
-    std::snprintf(text, sizeof text,
-                  "yes = function() SendGameMessage(%llu, %llu, %d); end, no = function() SendGameMessage(%llu, %llu, %d) ; "
-                  "end,title = 'Upgrade_Confirm_Title', body = 'Upgrade_Confirm', name = 'stUpgrade'",
-                  id, id, MSG_BUY_NEXT_UPGRADE, id, id, TimeManagement::MSG_STATION_POINTER_LEAVE);
-  } else {
-    std::snprintf(text, sizeof text,
-                  "yes = function() SendGameMessage(%llu, %llu, %d); end, title = 'Upgrade_Confirm_Title', "
-                  "body = 'Upgrade_Confirm', name = 'stUpgrade'",
-                  id, id, MSG_BUY_NEXT_UPGRADE);
+    parameters.emplace_back("noTo", id);
+    parameters.emplace_back("noMessage", std::to_string(TimeManagement::MSG_STATION_POINTER_LEAVE));
   }
-  return text;
+  return parameters;
 }
 
 void RequestUpgrade(SRLevel& level, Core::Object::Id owner, const TMUpgradeTag& tag, int money, bool withNo) {
   if (money < tag.GetCost()) {
-    level.OpenDialog(kRefusalDialog, kRefusalParameters);
+    level.OpenDialog(kRefusalDialog, RefusalParameters());
     return;
   }
   level.OpenDialog(kConfirmDialog, ConfirmParameters(owner, withNo));

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kiv/core/base/Object.h"
 
@@ -25,11 +27,15 @@ class SRLevel;
 
 namespace SRUpgrades {
 
+// Text parameters of a dialog screen, (name, text) pairs.
+using DialogParameters = std::vector<std::pair<std::string, std::string>>;
+
 using TimeManagement::TMUpgradeTag;
 
 // Dialog scripts and their parameter patterns (filled with the owner's id and the telegrams).
 inline constexpr const char* kRefusalDialog = "scripts/states/okdialog.lua";
-inline constexpr const char* kRefusalParameters = "title = 'Upgrade_Failed', name = 'stUpgrade'";
+// The refusal's parameters: its title and message labels.
+DialogParameters RefusalParameters();
 inline constexpr const char* kConfirmDialog = "scripts/states/stateyesnodialog.lua";
 
 // The level the player's progress keeps under the badge's id, else `scripted`.
@@ -55,7 +61,7 @@ int SetLevel(TMUpgradeTag& tag, const std::string& typeName, int k,
 void RequestUpgrade(SRLevel& level, Core::Object::Id owner, const TMUpgradeTag& tag, int money, bool withNo);
 
 // The confirmation's parameter text.
-std::string ConfirmParameters(Core::Object::Id owner, bool withNo);
+DialogParameters ConfirmParameters(Core::Object::Id owner, bool withNo);
 
 }  // namespace SRUpgrades
 }  // namespace KIV::Sunreef

@@ -166,7 +166,7 @@ TEST_F(StaffTest, StaffUpgradesComeFromTheProgressAndAreBoughtWithPoints) {
   Send(0, waiter()->GetId(), TM::MSG_CHARACTER_RELEASED);
   ASSERT_EQ(Level().dialogs.size(), 1u);
   EXPECT_EQ(Level().dialogs[0].second, SRUpgrades::ConfirmParameters(waiter()->GetId(), false));
-  EXPECT_EQ(Level().dialogs[0].second.find("no ="), std::string::npos);
+  for (const auto& [name, text] : Level().dialogs[0].second) EXPECT_NE(name.rfind("no", 0), 0u) << name;
   Send(0, waiter()->GetId(), MSG_BUY_NEXT_UPGRADE);
   EXPECT_EQ(waiter()->GetUpgradeLevel(), 2);
   EXPECT_EQ(waiter()->GetMaxItems(), 3);

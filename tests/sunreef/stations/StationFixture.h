@@ -31,14 +31,14 @@ class SRStationTestLevel : public SRFixtures::SRTestLevel {
   // `miniGameAnswerMs`, or never when it is negative) are handled as the level screen does.
   bool HandleMessage(const KIV::Core::Telegram& telegram) override;
   void TutorialTrigger(int trigger) override { tutorialEvents.push_back(trigger); }
-  void OpenDialog(const std::string& script, const std::string& parameters) override {
+  void OpenDialog(const std::string& script, const std::vector<std::pair<std::string, std::string>>& parameters) override {
     dialogs.emplace_back(script, parameters);
   }
   void ShowUpgradePreview(const KIV::TimeManagement::TMUpgradeTag* tag) override { previewShown = tag != nullptr; }
   bool TutorialWasTold(int event) const;
 
   std::vector<int> tutorialEvents;
-  std::vector<std::pair<std::string, std::string>> dialogs;
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> dialogs;
   bool previewShown = false;
   int miniGameAnswerMs = 2000;
   int miniGameScore = 7;

@@ -75,10 +75,10 @@ TEST_F(UpgradeTest, ALevelIsBoughtWithPointsThroughTheConfirmation) {
   ASSERT_EQ(Level().dialogs.size(), 1u);
   EXPECT_EQ(Level().dialogs[0].first, SRUpgrades::kConfirmDialog);
   std::string id = std::to_string(chair()->GetId());
-  EXPECT_EQ(Level().dialogs[0].second, "yes = function() SendGameMessage(" + id + ", " + id +
-                                           ", 3011); end, no = function() SendGameMessage(" + id + ", " + id +
-                                           ", 4) ; end,title = 'Upgrade_Confirm_Title', body = 'Upgrade_Confirm', "
-                                           "name = 'stUpgrade'");
+  const SRUpgrades::DialogParameters expected = {{"title", "Upgrade_Confirm_Title"}, {"body", "Upgrade_Confirm"},
+                                                 {"name", "stUpgrade"}, {"yesTo", id}, {"yesMessage", "3011"},
+                                                 {"noTo", id}, {"noMessage", "4"}};
+  EXPECT_EQ(Level().dialogs[0].second, expected);
 
   ToChair(MSG_BUY_NEXT_UPGRADE);  // "yes"
   EXPECT_EQ(chair()->GetUpgradeLevel(), 2);
