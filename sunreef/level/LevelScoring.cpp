@@ -30,22 +30,29 @@ int RatingLevel(double rating) {
   return 1 + static_cast<int>(std::trunc(4 * std::min(rating, 1.0)));
 }
 
-std::string QuotedTime(int ms) {
+std::string ClockTime(int ms) {
   int seconds = ms > 0 ? ms / 1000 : 0;
   char text[24];
-  std::snprintf(text, sizeof text, "\"%02d:%02d\"", seconds / 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
   return text;
 }
 
-std::string ResultsString(const Results& r) {
-  char text[512];
-  std::snprintf(text, sizeof text,
-                "showResults=%s, gameWon=%s, money=%d, time=%d, targetScore=%d, parTime=%d, parTimeString=%s, "
-                "timeString=%s, targetStars=%d, stars=%d, extraMoney=%d, score=%d, level=%d, customers=%d",
-                r.showResults ? "true" : "false", IsWon(r.outcome) ? "true" : "false", r.moneyEarned, r.timeMs,
-                r.targetMoney, r.parTimeMs, QuotedTime(r.parTimeMs).c_str(), QuotedTime(r.timeMs).c_str(),
-                r.targetStars, r.stars, r.moneyEarned / 10, r.score, r.levelIndex + 1, r.servedGuests);
-  return text;
+std::vector<std::pair<std::string, std::string>> ResultsParameters(const Results& r) {
+  auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+  return {{"showResults", flag(r.showResults)},
+          {"gameWon", flag(IsWon(r.outcome))},
+          {"money", std::to_string(r.moneyEarned)},
+          {"time", std::to_string(r.timeMs)},
+          {"targetScore", std::to_string(r.targetMoney)},
+          {"parTime", std::to_string(r.parTimeMs)},
+          {"parTimeString", ClockTime(r.parTimeMs)},
+          {"timeString", ClockTime(r.timeMs)},
+          {"targetStars", std::to_string(r.targetStars)},
+          {"stars", std::to_string(r.stars)},
+          {"extraMoney", std::to_string(r.moneyEarned / 10)},
+          {"score", std::to_string(r.score)},
+          {"level", std::to_string(r.levelIndex + 1)},
+          {"customers", std::to_string(r.servedGuests)}};
 }
 
 }  // namespace KIV::Sunreef::Scoring

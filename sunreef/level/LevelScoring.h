@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kiv/timemanagement/TMGoal.h"
@@ -16,8 +17,8 @@ inline bool IsWon(int outcome) { return outcome == 2 || outcome == 3; }
 int Score(int moneyEarned, const std::vector<TimeManagement::TMGoal>& goals);
 // An activity's rating in [0, 1] as a level from 1 to 5; 0 for a failed one (below 0).
 int RatingLevel(double rating);
-// "%02d:%02d" of minutes and seconds, in double quotes.
-std::string QuotedTime(int ms);
+// "%02d:%02d" of minutes and seconds.
+std::string ClockTime(int ms);
 
 struct Results {
   bool showResults = false;
@@ -32,7 +33,7 @@ struct Results {
   int levelIndex = 0;
   int servedGuests = 0;
 };
-// The parameter text of the objectives and results screen.
-std::string ResultsString(const Results& results);
+// The parameters of the objectives and results screen, as (name, text) pairs.
+std::vector<std::pair<std::string, std::string>> ResultsParameters(const Results& results);
 
 }  // namespace KIV::Sunreef::Scoring

@@ -43,8 +43,8 @@ void StateCoreLevelInit::OnEnter(StateCoreLevel& level) {
   if (SunreefGame* game = SunreefGame::Current()) game->SaveUserData();
   if (!level.GetBeginComic().empty()) {
     if (Core::Game* game = Core::Game::Current())
-      game->ScriptPushState(StateCoreLevel::kComicScreen, "basePath='" + level.GetBeginComic() + "', background='" +
-                                                              level.GetComicBackground() + "',");
+      game->ScriptPushState(StateCoreLevel::kComicScreen,
+                            {{"basePath", level.GetBeginComic()}, {"background", level.GetComicBackground()}});
   } else {
     // On the next frame, whatever the level clock does: a delayed telegram would wait for a clock
     // that is paused here.

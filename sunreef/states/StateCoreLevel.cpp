@@ -330,7 +330,7 @@ void StateCoreLevel::BeforeGoalCheck() {
 
 // --- flow ---
 
-std::string StateCoreLevel::ResultsString(bool showResults) const {
+Core::Game::ScreenParameters StateCoreLevel::ResultsParameters(bool showResults) const {
   Scoring::Results results;
   results.showResults = showResults;
   results.outcome = outcome_;
@@ -343,17 +343,17 @@ std::string StateCoreLevel::ResultsString(bool showResults) const {
   results.score = Scoring::Score(results.moneyEarned, GetGoals());
   results.levelIndex = GetLevelIndex();
   results.servedGuests = servedGuests_;
-  return Scoring::ResultsString(results);
+  return Scoring::ResultsParameters(results);
 }
 
 void StateCoreLevel::OpenObjectivesDialog(bool showResults) {
   if (showResults)
     if (LevelObserver* observer = LevelObserver::Current()) observer->OnResultsShown(*this);
-  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kObjectivesScreen, ResultsString(showResults));
+  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kObjectivesScreen, ResultsParameters(showResults));
 }
 
 void StateCoreLevel::OpenPauseScreen() {
-  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kPauseScreen, "");
+  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kPauseScreen);
 }
 
 void StateCoreLevel::SetInteractive(bool interactive) {
@@ -480,9 +480,9 @@ void StateCoreLevel::LeaveAfterResults(bool goOn) {
     if (Scoring::IsWon(outcome_)) StoreProgress();
     if (outcome_ == 4 || endComic_.empty() || completedBefore_) {
       ClearLevel();
-      game->ScriptSwapToState(kLevelSelector, "");
+      game->ScriptSwapToState(kLevelSelector);
     } else {
-      game->ScriptSwapToState(kComicScreen, "basePath='" + endComic_ + "', background='" + comicBackground_ + "',");
+      game->ScriptSwapToState(kComicScreen, {{"basePath", endComic_}, {"background", comicBackground_}});
     }
     return;
   }
@@ -490,9 +490,9 @@ void StateCoreLevel::LeaveAfterResults(bool goOn) {
   if (Scoring::IsWon(outcome_)) StoreProgress();
   ClearLevel();
   if ((GetLevelIndex() + 1) % ProgressRecord::kLevelsPerArea == 0 && !miniGamePath_.empty())
-    game->ScriptSwapToState(miniGamePath_, "");
+    game->ScriptSwapToState(miniGamePath_);
   else
-    game->ScriptSwapToState(kLevelSelector, "");
+    game->ScriptSwapToState(kLevelSelector);
 }
 
 void StateCoreLevel::Restart() {
@@ -500,7 +500,7 @@ void StateCoreLevel::Restart() {
   if (!game) return;
   char path[96];
   std::snprintf(path, sizeof path, "level/core/%s/level_%d.lua", AreaFolder(GetArea()), GetLevelIndex() + 1);
-  game->ScriptSwapToState(path, "restart=true");
+  game->ScriptSwapToState(path, {{"restart", "true"}});
 }
 
 void StateCoreLevel::ClearLevel() {

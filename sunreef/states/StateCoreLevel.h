@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kiv/core/base/Handle.h"
+#include "kiv/core/shell/Game.h"
 #include "sunreef/hud/HudFont.h"
 #include "sunreef/hud/SRHUD.h"
 #include "sunreef/hud/SRUpgradeHUD.h"
@@ -91,7 +92,7 @@ class StateCoreLevel : public SRLevel {
   int GetGuestsLost() const { return guestsLost_; }
   int GetMoneyEarned() const;
   int GetElapsedPlayTime() const;
-  std::string ResultsString(bool showResults) const;
+  Core::Game::ScreenParameters ResultsParameters(bool showResults) const;
   const std::string& GetBeginComic() const { return beginComic_; }
   const std::string& GetEndComic() const { return endComic_; }
   const std::string& GetComicBackground() const { return comicBackground_; }

@@ -2,12 +2,12 @@
 -- on the results), then the money, time, stars and score. Parameters: the results text of the
 -- level (showResults, gameWon, money, time, targetScore, parTime, parTimeString, timeString,
 -- targetStars, stars, extraMoney, score, level, customers).
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 local p = gStateParams or {}
-local results = p.showResults == true
-local won = p.gameWon == true
-local level = p.level or 1
+-- Parameters come as texts from the level and may come as values from a script.
+local function IsTrue(value) return value == true or value == "true" end
+local results = IsTrue(p.showResults)
+local won = IsTrue(p.gameWon)
+local level = tonumber(p.level) or 1
 
 local title = "#" .. string.gsub(GetString("objectives_title"), "%%1%%", tostring(level))
 if results then
@@ -54,20 +54,20 @@ end
 
 local buttons = {}
 if not results then
-  table.insert(parts, Button{ name = "ok", label = "button_start", x = 400, y = 530,
+  table.insert(parts, MenuButton{ name = "ok", label = "button_start", x = 400, y = 530,
                               command = function() PopState(); OnObjectivesButtonOk() end })
 elseif won then
   -- Every fifth level is followed by the area's mini-game.
   local goOn = (math.mod(level, 5) == 0)
-  table.insert(parts, Button{ name = "ok", label = "button_continue", x = 400, y = 530,
+  table.insert(parts, MenuButton{ name = "ok", label = "button_continue", x = 400, y = 530,
                               command = function()
                                 PopState()
                                 if goOn then ContinueAfterResults() else OnObjectivesButtonOk() end
                               end })
 else
-  table.insert(parts, Button{ name = "retry", kind = "medium", label = "button_retry", x = 290, y = 530,
+  table.insert(parts, MenuButton{ name = "retry", kind = "medium", label = "button_retry", x = 290, y = 530,
                               command = function() PopState(); RestartLevel() end })
-  table.insert(parts, Button{ name = "ok", kind = "medium_teal", label = "button_map", x = 510, y = 530,
+  table.insert(parts, MenuButton{ name = "ok", kind = "medium_teal", label = "button_map", x = 510, y = 530,
                               command = function() PopState(); OnObjectivesButtonOk() end })
 end
 

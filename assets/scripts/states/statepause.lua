@@ -1,7 +1,5 @@
 -- The pause screen over a level: resume, restart, options, or leave for the map. The level's clock
 -- and guests stand still while it is shown. Escape resumes.
-dofile("assets/scripts/states/screenparts.lua")
-gIsDialog = 1
 
 return DialogScreen{
   name = "pause",
@@ -9,12 +7,12 @@ return DialogScreen{
   title = "pause_title",
   defaultButton = "resume",
   cancelButton = "resume",
-  Button{ name = "resume", label = "button_resume", x = 400, y = 232, command = function() PopState() end },
-  Button{ name = "restart", label = "button_restart", x = 400, y = 290,
+  MenuButton{ name = "resume", label = "button_resume", x = 400, y = 232, command = function() PopState() end },
+  MenuButton{ name = "restart", label = "button_restart", x = 400, y = 290,
           command = function() PopState(); RestartLevel() end },
-  Button{ name = "options", kind = "medium_teal", label = "button_options", x = 400, y = 348,
+  MenuButton{ name = "options", kind = "medium_teal", label = "button_options", x = 400, y = 348,
           command = function() PushState({'scripts/states/stateoptions.lua'}) end },
-  Button{ name = "quit", kind = "medium_teal", label = "button_quit_level", x = 400, y = 406,
+  MenuButton{ name = "quit", kind = "medium_teal", label = "button_quit_level", x = 400, y = 406,
           command = function()
             PopState()
             ClearLevel()

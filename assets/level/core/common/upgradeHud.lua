@@ -1,6 +1,5 @@
 -- The panel of the upgrade screen between levels: the area's upgrade points, a line about what the
 -- pointer is on, and the button that goes on to the objectives (Enter presses it too).
-dofile("assets/scripts/states/screenparts.lua")
 
 UpgradeHud = {
   SRUpgradeHUD{ name = "upgradeHud", transformMatrix = { x = 0, y = 0 },
@@ -14,7 +13,7 @@ UpgradeHud = {
              flags = kAlignMiddle, w = 120, h = 40, transformMatrix = { x = 590, y = 14 } },
     KivText{ name = "rollOverText", label = "upgrade_hint", font = { kFontBold, 17, kWhite },
              flags = kAlignCenter + kAlignMiddle, w = 600, h = 30, transformMatrix = { x = 100, y = 70 } },
-    Button{ name = "continueButton", label = "button_continue", x = 690, y = 560,
+    MenuButton{ name = "continueButton", label = "button_continue", x = 690, y = 560,
             command = function() if ContinuePlaying ~= nil then ContinuePlaying() end end },
   },
 }
