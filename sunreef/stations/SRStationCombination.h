@@ -33,6 +33,10 @@ class SRStationCombination : public SRProductionStation {
   // Reserves for this station the first unreserved item of each ingredient among the employee's
   // held, then pending, items; an item serves one ingredient.
   void ReserveIngredients(TimeManagement::TMEmployee& employee);
+  // Whose ingredients a click reserves: the first employee carrying both unreserved (only it can
+  // claim them, so the command reaches it), else the level's first employee. The level must have
+  // staff.
+  TimeManagement::TMEmployee& IngredientHolder() const;
   // Claims for a command two items of the ingredients reserved here and not claimed yet (held
   // first, then pending ones already earmarked); false, claiming nothing, when both are not there.
   bool ClaimIngredients(const TimeManagement::TMEmployee& employee) const;
@@ -45,6 +49,10 @@ class SRStationCombination : public SRProductionStation {
   size_t ClaimedCount() const { return claimedIngredients_.size(); }
 
  private:
+  // Marks the ingredient slots not matched yet that the employee's unreserved items fill (an item
+  // fills one slot).
+  void MatchUnreservedIngredients(const TimeManagement::TMEmployee& employee, std::array<bool, 2>& matched) const;
+
   std::array<std::string, 2> ingredients_;
   mutable std::vector<Object::Id> claimedIngredients_;  // items counted for a command already given
 };

@@ -240,5 +240,32 @@ TEST_F(ProductionStationTest, ACombinationCountsIngredientsAcrossStaffAndRapidCl
   EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
 }
 
+TEST_F(ProductionStationTest, ACombinationClickReachesTheEmployeeCarryingBothIngredients) {
+  BuildStations("", kBlender + Waiter("first", 300) + Waiter("second", 500));
+  StartPlay();
+  auto* blender = Find<SRStationCombination>("blender");
+  TM::TMItem* daiquiri = Give(waiter("second"), "DaiquiriItem");
+  TM::TMItem* cubaLibre = Give(waiter("second"), "CubaLibreItem");
+  Click("blender");
+  EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(cubaLibre->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(Level().GetPendingClicks().empty());
+  ASSERT_EQ(waiter("second")->GetCommands().size(), 1u);
+  ASSERT_TRUE(RunFor([&] { return waiter("second")->CountItems() == 1 && Idle(waiter("second")); }));
+  EXPECT_EQ(waiter("second")->GetItem(0)->GetScriptTypeName(), "ClubCombinationItem");
+  EXPECT_TRUE(waiter("first")->GetPendingItems().empty());
+  EXPECT_EQ(blender->GetCommandCount(), 0);
+}
+
+TEST_F(ProductionStationTest, AnItemWhoseClickWaitsForAFreeHandIsNobodysIngredientYet) {
+  BuildStations("", kBar + kBlender + Waiter("waiter", 300, 1));
+  StartPlay();
+  Give(waiter(), "CubaLibreItem");
+  Click("bar");  // no free hand: the click waits and its Daiquiri is not earmarked for anyone
+  ASSERT_EQ(Level().GetPendingClicks().size(), 1u);
+  ASSERT_EQ(waiter()->GetPendingItems().size(), 1u);
+  EXPECT_FALSE(Find<SRStationCombination>("blender")->CanAcceptCommand());
+}
+
 }  // namespace
 }  // namespace StationTests
