@@ -104,10 +104,12 @@ bool SRStationCombination::ClaimIngredients(const TMEmployee& employee) const {
   return true;
 }
 
+// One employee must carry both: the employee given the command brings the pair, and ingredients split
+// between two employees could never reach the station together.
 bool SRStationCombination::IngredientsAvailable() const {
   if (!level_) return false;
-  std::array<bool, 2> matched{false, false};
   for (TMEmployee* employee : level_->GetEmployees()) {
+    std::array<bool, 2> matched{false, false};
     MatchUnreservedIngredients(*employee, matched);
     if (matched[0] && matched[1]) return true;
   }

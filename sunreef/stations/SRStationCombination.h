@@ -1,5 +1,5 @@
 // A station that turns two ingredient items staff carry (for example a juice and an ice cream) into
-// one new item. A click is accepted while the staff carry both ingredients; they are reserved for the
+// one new item. A click is accepted while one employee carries both ingredients; they are reserved for the
 // station, the result is made for the staff at once, and the employee given the command brings the
 // ingredients here and leaves with the result.
 #pragma once
@@ -25,7 +25,7 @@ class SRStationCombination : public SRProductionStation {
   bool IsAvailable() const override { return false; }
   // The employee carries both ingredients reserved for this station (they are claimed for it).
   bool CanBeServedBy(const TimeManagement::TMEmployee& employee) const override;
-  // The staff carry both ingredients, reserved for nobody (the two may be with different employees).
+  // One employee carries both ingredients, reserved for nobody.
   bool CanAcceptCommand() const override;
   void ResetCommands() override;
 

@@ -218,26 +218,28 @@ TEST_F(ProductionStationTest, ACombinationTurnsTwoCarriedItemsIntoOne) {
   EXPECT_TRUE(Level().TutorialWasTold(12));
 }
 
-TEST_F(ProductionStationTest, ACombinationCountsIngredientsAcrossStaffAndRapidClicksCancelFirst) {
+// Ingredients split between two employees could never reach the station together: the click is
+// refused rather than left waiting for ever with one of them locked in a hand.
+TEST_F(ProductionStationTest, ACombinationRefusesIngredientsSplitBetweenStaff) {
   BuildStations("", kBlender + Waiter("first", 300) + Waiter("second", 500));
   StartPlay();
   auto* blender = Find<SRStationCombination>("blender");
   TM::TMItem* daiquiri = Give(waiter("first"), "DaiquiriItem");
   TM::TMItem* cubaLibre = Give(waiter("second"), "CubaLibreItem");
+  EXPECT_FALSE(blender->CanAcceptCommand());
+  Click("blender");
+  EXPECT_FALSE(daiquiri->IsReserved());
+  EXPECT_FALSE(cubaLibre->IsReserved());
+  EXPECT_TRUE(Level().GetPendingClicks().empty());
+  EXPECT_EQ(Level().MarkersOf(*blender).size(), 0u);
+
+  // Once one of them carries both, the click is taken and reserves that employee's pair.
+  TM::TMItem* secondDaiquiri = Give(waiter("second"), "DaiquiriItem");
   ASSERT_TRUE(blender->CanAcceptCommand());
   Click("blender");
-  EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
-  EXPECT_FALSE(cubaLibre->IsReserved());  // only the first employee's items are reserved
-
-  // The second click finds the Daiquiri reserved and is not taken; the third, within the click
-  // window, cancels every command first (the reservation too) and is then taken again.
-  ASSERT_EQ(Level().GetPendingClicks().size(), 1u);
-  Click("blender");
-  Click("blender");
-  EXPECT_EQ(Level().GetPendingClicks().size(), 1u);
-  ASSERT_EQ(Level().MarkersOf(*blender).size(), 1u);
-  EXPECT_EQ(Level().MarkersOf(*blender).front()->GetCount(), 1);
-  EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(secondDaiquiri->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(cubaLibre->IsReservedFor(blender->GetId()));
+  EXPECT_FALSE(daiquiri->IsReserved());
 }
 
 TEST_F(ProductionStationTest, ACombinationClickReachesTheEmployeeCarryingBothIngredients) {
