@@ -34,6 +34,7 @@ constexpr int MSG_JOIN_QUEUE = 1025;                // walk to a place in the qu
 constexpr int MSG_QUEUE_ADVANCE = 1026;             // the queue moved
 constexpr int MSG_VOLLEY_BALL_REACHED = 1027;       // the volley ball reached a player
 constexpr int MSG_WAIT_FOR_ACTIVITY = 1028;         // start the activity
+constexpr int MSG_WAIT_FOR_RETURN = 1029;           // a rent station: hand the rented object back here
 constexpr int MSG_GUEST_DROPPED_ON_STATION = 1031;  // the guest chose or was dropped onto a station
 constexpr int MSG_EVENT_READY_CLICKED = 1035;
 constexpr int MSG_EVENT_START_ACTIVITY = 1036;  // start the event with an activity

@@ -199,8 +199,12 @@ void TMCharacter::SetImage(const std::string& name) {
 
 void TMCharacter::SetPictureScaleX(float scale) {
   if (!picture_) return;
-  TPoint current = picture_->GetScale();
-  picture_->SetScale(scale, current.y);
+  // The sign of the x axis mirrors the picture; a scale would keep the axis's direction, so a
+  // mirrored picture could never turn back.
+  Lanternkit::TMatrix2D& matrix = picture_->DrawSpec().matrix;
+  float length = std::hypot(matrix.a, matrix.b);
+  matrix.a = scale * (length > 0 ? length : 1.0f);
+  matrix.b = 0;
 }
 
 void TMCharacter::PlayAnimation(const std::string& name) {

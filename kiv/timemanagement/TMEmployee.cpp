@@ -132,6 +132,16 @@ std::unique_ptr<TMItem> TMEmployee::TakePendingItem(const std::string& itemTypeN
   return nullptr;
 }
 
+std::unique_ptr<TMItem> TMEmployee::TakePendingItem(const TMItem* item) {
+  for (auto it = pendingItems_.begin(); it != pendingItems_.end(); ++it) {
+    if (it->get() != item) continue;
+    std::unique_ptr<TMItem> taken = std::move(*it);
+    pendingItems_.erase(it);
+    return taken;
+  }
+  return nullptr;
+}
+
 std::unique_ptr<TMItem> TMEmployee::TakeAnyPendingItem() {
   if (pendingItems_.empty()) return nullptr;
   std::unique_ptr<TMItem> item = std::move(pendingItems_.front());

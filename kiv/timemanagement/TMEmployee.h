@@ -54,6 +54,8 @@ class TMEmployee : public TMCharacter {
   // Hands the first pending item of that type over (the caller takes it); null when none.
   std::unique_ptr<TMItem> TakePendingItem(const std::string& itemTypeName);
   std::unique_ptr<TMItem> TakeAnyPendingItem();
+  // Hands that pending item over (the caller takes it); null when it is not pending here.
+  std::unique_ptr<TMItem> TakePendingItem(const TMItem* item);
   bool HasPendingItem(const std::string& itemTypeName) const;
   const std::deque<std::unique_ptr<TMItem>>& GetPendingItems() const { return pendingItems_; }
   // A held item is not earmarked for a guest.

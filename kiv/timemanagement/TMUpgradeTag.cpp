@@ -42,6 +42,19 @@ void TMUpgradeTag::ShowText(const std::string& text) {
   text_->SetText(text);
 }
 
+void TMUpgradeTag::ShowButton(const std::string& image, bool shown) {
+  if (image.empty()) shown = false;
+  if (!button_ && shown) {
+    button_ = new Core::Bitmap();
+    AddChildAt(button_, 0);  // behind the price
+  }
+  if (!button_) return;
+  if (shown) button_->SetImage(image);
+  button_->SetVisible(shown);
+}
+
+bool TMUpgradeTag::IsButtonShown() const { return button_ && button_->IsVisible(); }
+
 void TMUpgradeTag::ShowRecommended(bool shown) {
   if (!recommended_ && shown && !recommendImage_.empty()) {
     recommended_ = new Core::Bitmap();

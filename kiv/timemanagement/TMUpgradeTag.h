@@ -35,11 +35,28 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int GetCost() const { return cost_; }
   void SetCost(int cost) { cost_ = cost; }
   bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
-  bool IsAtMaxLevel() const { return level_ >= maxUpgradeLevel_; }
+  // A negative maximum sets no limit.
+  bool IsAtMaxLevel() const { return maxUpgradeLevel_ >= 0 && level_ >= maxUpgradeLevel_; }
 
   // What the badge shows: a price or a word, and whether the "recommended" mark is on.
   void ShowText(const std::string& text);
   void ShowRecommended(bool shown);
+  // The buy button's picture (created on first use); hidden for an empty name.
+  void ShowButton(const std::string& image, bool shown);
+  bool IsButtonShown() const;
+
+  // What the current level's entry of the owner's upgrade table says about the next one.
+  struct LevelData {
+    int cost = 0;                // price of the next level
+    std::string previewImage;    // shown while the pointer is over the owner on the upgrade screen
+    std::string image;           // the owner's picture at this level
+    int recommendIndex = 1000;   // ordering hint for the upgrade screen's recommendation
+    std::string buttonImage;     // the buy button's picture
+    std::string upgradeMessage;  // localised text shown with the badge
+  };
+  const LevelData& GetLevelData() const { return data_; }
+  LevelData& GetLevelData() { return data_; }
+  int GetCost() const { return data_.cost; }
 
   const std::string& GetFontName() const { return fontName_; }
   int GetFontSize() const { return fontSize_; }
@@ -61,8 +78,10 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   Lanternkit::TColor fontColor_;
   Lanternkit::TEdgeRect textBox_;
   std::string recommendImage_;
+  LevelData data_;
   Core::Text* text_ = nullptr;            // a child, once shown
   Core::Bitmap* recommended_ = nullptr;   // a child, once shown
+  Core::Bitmap* button_ = nullptr;        // a child, once shown
 };
 
 }  // namespace KIV::TimeManagement

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -13,9 +14,13 @@
 
 namespace KIV::TimeManagement {
 class TMCustomer;
-}
+class TMUpgradeTag;
+}  // namespace KIV::TimeManagement
 
 namespace KIV::Sunreef {
+
+class ProgressRecord;
+class SRStationPanicButton;
 
 class SRLevel : public TimeManagement::TMLevel {
   KIV_OBJECT_TYPE(SRLevel, TMLevel)
@@ -76,6 +81,39 @@ class SRLevel : public TimeManagement::TMLevel {
   // The upgrade screen is open (stations and staff are in their upgrade states).
   virtual bool IsUpgrading() const { return false; }
 
+  // --- upgrades: the player's progress and points ---
+  // The player's progress record, where stations and staff keep their upgrade levels: the one the
+  // level was given, else the game's, else null.
+  ProgressRecord* GetProgress() const;
+  void SetProgress(ProgressRecord* record) { progress_ = record; }
+  // The points the player spends on the upgrade screen (the HUD's upgrade points).
+  virtual int GetUpgradePoints() const { return upgradePoints_; }
+  virtual void SetUpgradePoints(int points) { upgradePoints_ = points; }
+  // Opens a dialog screen script with its parameter text (the upgrade confirmation and refusal).
+  virtual void OpenDialog(const std::string& script, const std::vector<std::pair<std::string, std::string>>& parameters);
+  // The upgrade HUD shows the badge's data while the pointer is over its owner; null clears it.
+  virtual void ShowUpgradePreview(const TimeManagement::TMUpgradeTag* tag) { (void)tag; }
+
+  // --- the staff's idle hint ---
+  // Whether the idle hint may show now (never while a tutorial runs).
+  virtual bool IdleHintAllowed() const { return !IsTutorialRunning(); }
+  virtual void ShowIdleHint(bool shown) { idleHintShown_ = shown; }
+  bool IsIdleHintShown() const { return idleHintShown_; }
+
+  // --- the panic bonus of the instruments ---
+  // From the start of a bonus (1050) to the end of its cool-down (1052): no instrument plays.
+  bool IsPanicBonusRunning() const { return panicBonusRunning_; }
+  // What the level does on 1050, 1051 and 1052 for its guests and staff (the performer, its
+  // particles and the cool-down notice are the level screen's).
+  void StartPanicBonus(const SRStationPanicButton& button);
+  void EndPanicBonus(const SRStationPanicButton& button);
+  void EndPanicCooldown();
+  // A guest's panic effect runs or stops (the resort's guests show it).
+  virtual void SetGuestPanicEffect(TimeManagement::TMCustomer& guest, bool running) {
+    (void)guest;
+    (void)running;
+  }
+
   // --- the conga wave of the dance floor ---
   double GetCongaFrequency() const { return congaFrequency_; }
   void SetCongaFrequency(double frequency) { congaFrequency_ = frequency; }
@@ -84,6 +122,29 @@ class SRLevel : public TimeManagement::TMLevel {
   // The wave's phase, advanced every frame of play.
   double GetCongaPhase() const { return congaPhase_; }
   void SetCongaPhase(double phase) { congaPhase_ = phase; }
+  // Moves the phase on by "congaFrequency" x seconds, wrapping at 1; every wrap moves the line one
+  // "distancePerCicle" further. Also steps the wave's frame counter (0 to 479).
+  void AdvanceCongaWave(double seconds);
+  // How far the line has moved: the cycles done plus a smooth (cosine) share of the current one.
+  double GetCongaOffset() const;
+  int GetCongaFrame() const { return congaFrame_; }
+  // The dancers in the line (a dancer joins when its conga starts and leaves when it ends).
+  void AddCongaDancer() { ++congaDancers_; }
+  void RemoveCongaDancer() { congaDancers_ = congaDancers_ > 0 ? congaDancers_ - 1 : 0; }
+  int GetCongaDancers() const { return congaDancers_; }
+
+  // --- the volley game in the pool: the players in the order they joined ---
+  void AddVolleyPlayer(Object::Id guest);
+  void RemoveVolleyPlayer(Object::Id guest);
+  bool IsVolleyPlayer(Object::Id guest) const;
+  // The players still in the level.
+  std::vector<Object::Id> GetVolleyPlayers() const;
+  // The player the ball goes to after `player`: the next one in joining order (wrapping), never
+  // `player` itself; 0 when nobody else plays.
+  Object::Id NextVolleyPlayer(Object::Id player) const;
+
+  // The conga wave, then the framework's step (due telegrams, tasks, the display tree, goals).
+  void StepSimulation(bool decide = true) override;
 
   void HashInto(TimeManagement::TMHash& hash) const override;
 
@@ -101,6 +162,15 @@ class SRLevel : public TimeManagement::TMLevel {
   double congaFrequency_ = 1;
   double distancePerCycle_ = 10;
   double congaPhase_ = 0;
+  ProgressRecord* progress_ = nullptr;
+  int upgradePoints_ = 0;
+  bool idleHintShown_ = false;
+  bool panicBonusRunning_ = false;
+  double congaCycleEnd_ = 0;  // where the line stood when the current cycle began
+  int congaFrame_ = 0;
+  int congaDancers_ = 0;
+  int lastStepTime_ = -1;  // the clock at the previous simulation step
+  std::vector<Object::Id> volleyPlayers_;
 };
 
 }  // namespace KIV::Sunreef
