@@ -31,8 +31,6 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int GetMaxUpgradeLevel() const { return maxUpgradeLevel_; }
   int GetLevel() const { return level_; }
   void SetLevel(int level) { level_ = level; }
-  // The price of the next level.
-  int GetCost() const { return cost_; }
   void SetCost(int cost) { cost_ = cost; }
   bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
   // A negative maximum sets no limit.
