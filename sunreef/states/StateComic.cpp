@@ -108,7 +108,7 @@ void StateComic::ShowPage(int page) {
     std::string quoted;
     for (char c : path)
       if (c != '\'' && c != '\\' && c != '\n') quoted += c;
-    if (script.DoChunk("gComicPage = { _KivReadStateScript('" + quoted + "') }", "comic page")) {
+    if (script.DoChunk("gComicPage = _KivReadDisplayScript('" + quoted + "')", "comic page")) {
       std::unique_ptr<Lanternkit::TLuaTable> list{script.GetGlobalTable("gComicPage")};
       script.ClearGlobal("gComicPage");
       if (list && list->Length() > 0)

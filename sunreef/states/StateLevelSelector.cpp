@@ -284,7 +284,7 @@ void StateLevelSelector::BuildDialog(const char* scriptPath, int area, int level
   script->SetGlobalNumber("gScenary", area);
   script->SetGlobalNumber("gArea", levelIndex + 1);
   std::unique_ptr<Lanternkit::TLuaTable> list =
-      BuildList(*script, std::string("{ _KivReadStateScript('") + scriptPath + "') }", scriptPath);
+      BuildList(*script, std::string("_KivReadDisplayScript('") + scriptPath + "')", scriptPath);
   if (!list || list->Length() == 0) {
     Lanternkit::LogPrintf("Map: dialog %s could not be built", scriptPath);
     OnDialogAnimationFinished();

@@ -85,6 +85,7 @@ std::shared_ptr<Lanternkit::TSound> AssetListStack::FindSound(const std::string&
   if (maps_.empty() || name.empty()) return nullptr;
   Lanternkit::TAssetMap& top = *maps_.back().map;
   std::string resolved = ResolveAlias(name);
+  resolved = resolved.substr(0, resolved.find('?'));  // a list keeps its entries without their query
   // Looked up quietly: a name the list does not hold is found as a file by the caller.
   if (!top.HasAsset(resolved)) return nullptr;
   return Lanternkit::TAssetMap::As<Lanternkit::TSound>(top.GetSound(resolved));
