@@ -53,6 +53,11 @@ function OutlinedText(label, edge, size)
   return "#<outline size=\"" .. (size or 2) .. "\" color=\"" .. edge .. "\">" .. GetString(label) .. "</outline>"
 end
 
+-- The same for a text that is no label and no markup (a name, a text filled with numbers).
+function OutlinedLiteral(text, edge, size)
+  return "#<outline size=\"" .. (size or 2) .. "\" color=\"" .. edge .. "\">" .. PlainText(text) .. "</outline>"
+end
+
 -- The dark veil between a dialog and the screen below it.
 function DialogShade()
   return KivBitmap{ name = "shade", image = "ui/panels/dim", center = { x = 0, y = 0 },
@@ -64,7 +69,8 @@ function Panel(size, x, y)
   return KivBitmap{ name = "panel", image = "ui/panels/dialog_" .. size, transformMatrix = { x = x, y = y } }
 end
 
--- A ribbon with a title whose band is centred on (x, y); colour "coral" (default) or "teal".
+-- A ribbon with a title whose band is centred on (x, y); colour "coral" (default) or "teal". The
+-- title is t.label (a string-table label) or t.text (text already looked up).
 function TitleRibbon(t)
   local teal = t.colour == "teal"
   local image = "ui/panels/ribbon"
@@ -77,7 +83,7 @@ function TitleRibbon(t)
   return KivContainer{ name = t.name or "title",
     transformMatrix = { x = t.x, y = t.y },
     KivBitmap{ image = image, transformMatrix = { x = 0, y = 10 } },
-    KivText{ name = (t.name or "title") .. "Text", label = OutlinedText(t.label, edge, 2),
+    KivText{ name = (t.name or "title") .. "Text", label = t.text and OutlinedLiteral(t.text, edge, 2) or OutlinedText(t.label, edge, 2),
              font = { kFontBold, t.size or 26, kWhite }, flags = kAlignCenter + kAlignMiddle,
              w = 330, h = 56, transformMatrix = { x = -165, y = -27 } },
   }

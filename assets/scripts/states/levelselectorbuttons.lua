@@ -6,12 +6,9 @@ local first = math.floor(((tonumber(gArea) or 1) - 1) / 5) * 5
 local folder = kMapAreas[area].folder
 local next = GetNextLevelInScenary(area)
 
+-- A string-table text filled with its arguments, as literal text for a label.
 local function Formatted(label, a, b)
-  local text = string.gsub(GetString(label), "%%1%%", tostring(a))
-  if b ~= nil then
-    text = string.gsub(text, "%%2%%", tostring(b))
-  end
-  return "#" .. PlainText(text)
+  return "#" .. PlainText(GetString(label, tostring(a), tostring(b or "")))
 end
 
 local function TimeText(ms)
@@ -23,7 +20,7 @@ local parts = {
   name = "levelDialog",
   DialogShade(),
   Panel("large", 400, 300),
-  TitleRibbon{ label = Formatted("map_section", GetString(kMapAreas[area].label), first / 5 + 1), x = 400, y = 92 },
+  TitleRibbon{ text = GetString("map_section", GetString(kMapAreas[area].label), tostring(first / 5 + 1)), x = 400, y = 92 },
 }
 
 for i = 0, 4 do

@@ -76,22 +76,25 @@ function CreateMapButtons()
       TrailDots(area, index, all)
     end
     for part = 0, 4 do
+      -- The part's flag stands before its first level, outside the trail.
       local x, y = MapLevelPoint(area, part * 5)
+      local side = -62
       if math.mod(part, 2) == 1 then
-        x = x + 5 * kTrails[area].dx - 10
+        side = 62
       end
       local style = math.min(math.max(GetAreaStyle(area, part), 0), 3)
-      table.insert(all, KivBitmap{ image = "ui/map/style_" .. style, transformMatrix = { x = x - 62, y = y } })
+      table.insert(all, KivBitmap{ image = "ui/map/style_" .. style, transformMatrix = { x = x + side, y = y } })
     end
     for index = 0, 24 do
       for _, piece in ipairs(LevelButton(area, index, index <= next)) do
         table.insert(all, piece)
       end
     end
-    local tx, ty = MapLevelPoint(area, 0)
-    table.insert(all, KivBitmap{ image = "ui/map/sign_" .. kMapAreas[area].folder, transformMatrix = { x = tx + 200, y = ty - 70 } })
+    -- The place's name plate under its trail.
+    local tx, ty = MapLevelPoint(area, 24)
+    table.insert(all, KivBitmap{ image = "ui/map/sign_" .. kMapAreas[area].folder, transformMatrix = { x = tx + 200, y = ty + 62 } })
     table.insert(all, KivText{ label = kMapAreas[area].label, font = { kFontBold, 20, kWhite }, flags = kAlignCenter + kAlignMiddle,
-                               w = 150, h = 30, transformMatrix = { x = tx + 125, y = ty - 85 } })
+                               w = 150, h = 30, transformMatrix = { x = tx + 125, y = ty + 45 } })
   end
   return KivContainer(all)
 end
@@ -115,17 +118,20 @@ return {
   mapHeight = 1200,
   cancelButton = "back",
 
-  -- The map is larger than a texture may be: it is drawn as a plain picture.
+  -- The map picture comes in four tiles (a texture is at most 1024 pixels on a side).
   KivContainer{ name = "backgroundContainer",
-    KivBitmap{ name = "map", image = "backgrounds/map?slow", center = { x = 0, y = 0 } },
+    KivBitmap{ name = "map00", image = "backgrounds/map_0_0", center = { x = 0, y = 0 } },
+    KivBitmap{ name = "map10", image = "backgrounds/map_1_0", center = { x = 0, y = 0 }, transformMatrix = { x = 800, y = 0 } },
+    KivBitmap{ name = "map01", image = "backgrounds/map_0_1", center = { x = 0, y = 0 }, transformMatrix = { x = 0, y = 600 } },
+    KivBitmap{ name = "map11", image = "backgrounds/map_1_1", center = { x = 0, y = 0 }, transformMatrix = { x = 800, y = 600 } },
   },
-  KivContainer{ name = "buttonContainer", CreateMapButtons() },
   KivMovieClip{ name = "cloudContainer", repeatCount = 0,
     DriftingCloud("ui/map/cloud_1", 240, 120, 260, 3750),
     DriftingCloud("ui/map/cloud_2", 1000, 620, -300, 4400),
     DriftingCloud("ui/map/cloud_1", 1320, 980, -240, 4100),
     DriftingCloud("ui/map/cloud_2", 160, 900, 220, 3900),
   },
+  KivContainer{ name = "buttonContainer", CreateMapButtons() },
   KivContainer{ name = "tabs",
     MenuButton{ name = "back", kind = "small_coral", label = "button_back", x = 86, y = 40,
                 command = function() SwapToState({ "scripts/states/mainmenu.lua" }) end },

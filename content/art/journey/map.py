@@ -1,6 +1,7 @@
 """The map of the resort and its pieces.
 
-backgrounds/map.png (1600 x 1200): Sunreef island in the sea. The night club's plaza lies in the
+backgrounds/map_<column>_<row>.png (four tiles of 800 x 600 making 1600 x 1200): Sunreef island in
+the sea. The night club's plaza lies in the
 north-west (the camera looks at (318, 368)), the pool terrace in the north-east (1092, 298) and the
 beach along the south shore (676, 736). The level trails are laid over it at run time by the map
 screen (scripts/states/statelevelselector.lua), so the picture keeps those regions open: club
@@ -119,7 +120,13 @@ def build_background(sink):
     beach(doc)
     for x, y in ((80, 60), (1540, 1140), (60, 1120), (1540, 40)):
         doc.add(sparkle(x, y, 12, colour="sun_glow"))
-    sink.image("backgrounds/map.png", doc)
+    # Four 800 x 600 tiles: a texture may be at most 1024 pixels on a side.
+    for col in range(2):
+        for row in range(2):
+            tile = Svg(800, 600, name=f"map_bg_{col}_{row}")
+            tile._defs = doc._defs
+            tile.add(g(*doc._body, transform=f"translate({-800 * col} {-600 * row})"))
+            sink.image(f"backgrounds/map_{col}_{row}.png", tile)
 
 
 def level_button(name, body, rim, state):
