@@ -12,6 +12,7 @@
 #include "kiv/core/display/Stage.h"
 #include "kiv/core/shell/Game.h"
 #include "kiv/core/widgets/SimpleButton.h"
+#include "kiv/core/widgets/SimpleButtonState.h"
 #include "kiv/core/widgets/Text.h"
 #include "sunreef/SRMessages.h"
 #include "sunreef/SunreefGame.h"
@@ -24,12 +25,11 @@ using KIV::Core::DisplayObjectContainer;
 
 namespace {
 
-// Every text inside a display object (a button's looks).
-void CollectTexts(DisplayObject* object, std::vector<KIV::Core::Text*>& texts) {
-  if (!object) return;
-  if (object->Is<KIV::Core::Text>()) texts.push_back(static_cast<KIV::Core::Text*>(object));
-  if (DisplayObjectContainer* container = object->AsContainer())
-    for (int i = 0; i < container->ChildCount(); ++i) CollectTexts(container->ChildAt(i), texts);
+// The label of one of a button's looks.
+KIV::Core::Text* LabelOf(DisplayObject* look) {
+  if (!look) return nullptr;
+  if (look->Is<KIV::Core::SimpleButtonState>()) return static_cast<KIV::Core::SimpleButtonState*>(look)->GetLabel();
+  return look->Is<KIV::Core::Text>() ? static_cast<KIV::Core::Text*>(look) : nullptr;
 }
 
 // The new label's text in the markup the old text wraps its words in (an outline, a font).
@@ -226,9 +226,8 @@ void StateComic::SetButtonLabel(const std::string& button, const std::string& la
   if (!object || !object->Is<KIV::Core::SimpleButton>()) return;
   auto* simple = static_cast<KIV::Core::SimpleButton*>(object);
   std::string text = KIV::Core::ResolveLabel(label);
-  std::vector<KIV::Core::Text*> texts;
-  for (int i = 0; i < 4; ++i) CollectTexts(simple->GetStateObject(i), texts);
-  for (KIV::Core::Text* t : texts) t->SetText(Rewrap(t->GetText(), text));
+  for (int i = 0; i < 4; ++i)
+    if (KIV::Core::Text* shown = LabelOf(simple->GetStateObject(i))) shown->SetText(Rewrap(shown->GetText(), text));
 }
 
 void StateComic::SetButtonVisible(const std::string& button, bool visible) {
