@@ -293,6 +293,38 @@ TEST_F(JourneyScreensTest, MapGlidesToTheChosenLevelWaitsThenLoadsItOnce) {
                                                 "nextState=level/core/pool/level_7.lua"});
 }
 
+TEST_F(JourneyScreensTest, AClickedLevelOpensItsPartsDialogOrFirstTheLookChooser) {
+  auto& progress = Sunreef().Progress();
+  progress.SetIntroPending(false);
+  progress.AddRebuildPoint();
+  progress.AddRebuildPoint();
+  Sunreef().SetRebuildTutorialShown(true);
+  StateLevelSelector& map = ShowMap();
+  for (int i = 0; i < 30; ++i) Frame();
+  ASSERT_EQ(progress.GetAreaStyle(0, 1), 0);
+  Lua("OnAreaClicked(0, 7)");  // the club's second part has no look yet
+  Frame();
+  EXPECT_NE(Find(map, "styleDialog"), nullptr);
+  EXPECT_FALSE(static_cast<DisplayObjectContainer*>(Find(map, "buttonContainer"))->AreChildrenEnabled());
+  Lua("SelectAreaStyle(0, 7, 2)");
+  Frame();
+  EXPECT_EQ(progress.GetAreaStyle(0, 1), 2);
+  EXPECT_EQ(progress.GetRebuildPoints(), 1) << "a new look costs a rebuild point";
+  EXPECT_EQ(Find(map, "styleDialog"), nullptr);
+  EXPECT_NE(Find(map, "levelDialog"), nullptr) << "then the part's dialog";
+  Lua("SelectAreaStyle(0, 7, 0); SelectAreaStyle(5, 7, 1); SelectAreaStyle(0, 99, 1)");  // refused
+  EXPECT_EQ(progress.GetRebuildPoints(), 1);
+  Lua("CloseScenary()");
+  Frame();
+  EXPECT_EQ(Find(map, "levelDialog"), nullptr);
+  EXPECT_TRUE(static_cast<DisplayObjectContainer*>(Find(map, "buttonContainer"))->AreChildrenEnabled());
+  Lua("OnAreaClicked(1, 0)");  // the pool's first part starts with a look
+  Frame();
+  EXPECT_NE(Find(map, "levelDialog"), nullptr);
+  EXPECT_EQ(Number("gScenary"), 1);
+  EXPECT_EQ(Number("gArea"), 1);
+}
+
 TEST_F(JourneyScreensTest, MapOpensTheCreditsAfterTheEndingComic) {
   StateLevelSelector& map = ShowMap();
   Sunreef().Progress().SetIntroPending(false);
@@ -317,7 +349,8 @@ TEST_F(JourneyScreensTest, LoadingBarShowsTheShareLoaded) {
 
 TEST_F(JourneyScreensTest, LoadingLoadsOneEntryPerFrameThenOpensTheNextScreenOnce) {
   AddFile("test/assets.lua",
-          "assets = { 'ui/loading/bar', 'ui/map/trail_dot', 'no/such/picture', 'audio/fx/sr_ui_click.ogg' }\n"
+          "assets = { 'ui/loading/bar', 'ui/map/trail_dot', 'no/such/picture', 'audio/fx/sr_ui_click.ogg',\n"
+          "           'fx/pfx_map_select.lua' }\n"
           "soundAliases = { click = 'audio/fx/sr_ui_click.ogg' }\n");
   RecordScreenChanges(true);
   TestSupport::LogCapture log;
@@ -325,8 +358,8 @@ TEST_F(JourneyScreensTest, LoadingLoadsOneEntryPerFrameThenOpensTheNextScreenOnc
       Show("StateLoading", "nextState = 'level/core/club/level_1.lua', assetScript = 'test/assets.lua'",
            "KivBitmap{ name = 'loadBar', image = 'ui/loading/bar', center = { x = 0, y = 0 } }", false, 0));
   std::shared_ptr<BaseGameState> keep = game_->GetTopState();
-  EXPECT_EQ(loading->GetLoader()->Total(), 4u);
-  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(loading->GetLoader()->Total(), 5u);
+  for (int i = 0; i < 30; ++i) Frame();  // the fade-in, then one entry per frame
   EXPECT_EQ(Changes(), std::vector<std::string>{"swap level/core/club/level_1.lua "});
   EXPECT_EQ(log.Count("no/such/picture"), 1u) << "a missing entry is one line";
   EXPECT_EQ(Find(*loading, "loadBar")->DrawSpec().rect.right, 480) << "the whole bar";
@@ -336,6 +369,9 @@ TEST_F(JourneyScreensTest, LoadingLoadsOneEntryPerFrameThenOpensTheNextScreenOnc
   EXPECT_NE(Sunreef().AssetLists().FindSound("click"), nullptr);
   EXPECT_NE(Sunreef().AssetLists().FindSound("audio/fx/sr_ui_click.ogg"), nullptr);
   EXPECT_EQ(Sunreef().AssetLists().FindSound("ui/loading/bar"), nullptr) << "a picture is no sound";
+  Lanternkit::TAssetMap& list = *Sunreef().AssetLists().Top();
+  EXPECT_NE(list.GetTexture("ui/map/trail_dot"), nullptr);
+  EXPECT_NE(list.GetScript("fx/pfx_map_select.lua"), nullptr) << "scripts are compiled ahead too";
 }
 
 TEST_F(JourneyScreensTest, LoadingBarGrowsWithTheList) {
