@@ -172,6 +172,23 @@ TEST_F(JourneyScreensTest, ComicClosesOnceAndTellsTheScreenBelow) {
   }
 }
 
+TEST_F(JourneyScreensTest, ComicWithAnExitTransitionClosesWhenItsAnimationsEnd) {
+  RecordingScreen& below = ShowRecordingScreen();
+  Lua("gOut = { active = true, animation = { keyframes = { { index = 0, alpha = 1 }, { index = 10, alpha = 0 } } } }");
+  StateComic& comic = *static_cast<StateComic*>(
+      Show("StateComic",
+           "basePath = 'level/story/intro', comicLayer = 'layer', useExitTransition = true, "
+           "outAnimationMap = { layer = 'gOut', missing = 'gOut' }",
+           "KivMovieClip{ name = 'clip', autoPlay = false, KivContainer{ name = 'layer' } }", true));
+  Lua("SkipComic()");
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(game_->GetTopState().get(), &comic) << "the out-animation plays first";
+  EXPECT_TRUE(comic.IsClosing());
+  Lua("OnAnimationFinished(); OnAnimationFinished()");
+  EXPECT_EQ(game_->GetTopState().get(), &below);
+  EXPECT_EQ(below.messages.size(), 1u);
+}
+
 TEST_F(JourneyScreensTest, ComicClosesByItselfAfterTheLastPage) {
   for (int after : {0, 500}) {
     SCOPED_TRACE(after);
