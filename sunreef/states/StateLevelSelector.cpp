@@ -218,8 +218,7 @@ DisplayObjectContainer* StateLevelSelector::Container(const char* name) {
 }
 
 bool StateLevelSelector::SelectLevel(int area, int levelIndex, int levelNumber, const std::string& areaFolder) {
-  if (moving_ && choosing_) return false;
-  if (choosing_ || levelChosen_ || swapped_) return false;
+  if (choosing_ || levelChosen_ || swapped_) return false;  // one level per visit
   SunreefGame* game = SunreefGame::Current();
   if (!ValidArea(area) || !ValidLevel(levelIndex) || levelNumber < 1 || areaFolder.empty() ||
       areaFolder.find_first_of("\"'\\\n") != std::string::npos) {

@@ -52,7 +52,7 @@ class AssetListLoader {
 // mini-game) and answers the sound look-ups of the display objects.
 class AssetListStack {
  public:
-  // Entries as long as the game (a screen holds the map it loads into through Push).
+  // A new, empty list on top; the caller loads into it (and may keep it past a Clear).
   std::shared_ptr<Lanternkit::TAssetMap> Push();
   // Removes the given map (wherever it lies) and the aliases learnt with it.
   void Remove(const std::shared_ptr<Lanternkit::TAssetMap>& map);
