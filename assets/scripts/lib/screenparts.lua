@@ -248,8 +248,11 @@ function ComicScreen(t)
   if t.overlay then
     table.insert(screen, DialogShade())
   else
-    table.insert(screen, KivBitmap{ name = "background", image = p.background or "level/story/textures/bg_pool",
-                                    center = { x = 0, y = 0 } })
+    local background = p.background
+    if background == nil or background == "" then
+      background = "level/story/textures/bg_pool"
+    end
+    table.insert(screen, KivBitmap{ name = "background", image = background, center = { x = 0, y = 0 } })
   end
   table.insert(screen, KivContainer{ name = "comicLayer" })
   table.insert(screen, TextBox{ name = "reminder", label = "comic_click", style = "small", x = 250, y = 508, w = 300, h = 22 })
