@@ -4,7 +4,7 @@
 local area = tonumber(gScenary) or 0
 local first = math.floor(((tonumber(gArea) or 1) - 1) / 5) * 5
 local folder = kMapAreas[area].folder
-local next = GetNextLevelInScenary(area)
+local nextOpen = GetNextLevelInScenary(area)
 
 -- A string-table text filled with its arguments, as literal text for a label.
 local function Formatted(label, a, b)
@@ -31,7 +31,7 @@ for i = 0, 4 do
   local status = "map_dialog_new"
   if state > 0 then
     status = Formatted("map_dialog_best", GetLevelBestScore(area, index), TimeText(GetLevelBestTime(area, index)))
-  elseif index > next then
+  elseif index > nextOpen then
     status = "map_dialog_locked"
   elseif not exists then
     status = "map_dialog_soon"
@@ -42,7 +42,7 @@ for i = 0, 4 do
     table.insert(parts, KivBitmap{ image = "ui/map/medal_" .. state, transformMatrix = { x = 300, y = y } })
   end
   table.insert(parts, TextBox{ label = status, style = "small", flags = 4, x = 330, y = y - 16, w = 200, h = 32 })
-  if index <= next and exists then
+  if index <= nextOpen and exists then
     table.insert(parts, MenuButton{ name = "play" .. (i + 1), kind = "small", label = "map_dialog_play", x = 600, y = y,
                                     command = function() SelectLevel(area, index, index + 1, "core/" .. folder) end })
   end

@@ -71,7 +71,7 @@ end
 function CreateMapButtons()
   local all = { name = "mapButtons" }
   for area = 0, 2 do
-    local next = GetNextLevelInScenary(area)
+    local nextOpen = GetNextLevelInScenary(area)
     for index = 0, 23 do
       TrailDots(area, index, all)
     end
@@ -86,7 +86,7 @@ function CreateMapButtons()
       table.insert(all, KivBitmap{ image = "ui/map/style_" .. style, transformMatrix = { x = x + side, y = y } })
     end
     for index = 0, 24 do
-      for _, piece in ipairs(LevelButton(area, index, index <= next)) do
+      for _, piece in ipairs(LevelButton(area, index, index <= nextOpen)) do
         table.insert(all, piece)
       end
     end
