@@ -23,8 +23,12 @@
 #include "sunreef/guests/SRCustomerAreas.h"
 #include "sunreef/guests/SRCustomerCounter.h"
 #include "sunreef/guests/SRVolleyBall.h"
+#include "sunreef/states/StateComic.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
+#include "sunreef/states/StateMessage.h"
+#include "sunreef/states/StateLevelSelector.h"
+#include "sunreef/states/StateLoading.h"
 #include "sunreef/hud/GameClock.h"
 #include "sunreef/hud/SRGoalBar.h"
 #include "sunreef/hud/SRGoalLine.h"
@@ -38,12 +42,12 @@ namespace KIV::Sunreef {
 // In registration order.
 const NamedStateType kScreenStateTypes[kScreenStateTypeCount] = {
     {"StateMainMenu", &KIV::Core::CreateStateOf<States::StateMainMenu>},
-    {"StateLoading", nullptr},
-    {"StateLevelSelector", nullptr},
+    {"StateLoading", &KIV::Core::CreateStateOf<States::StateLoading>},
+    {"StateLevelSelector", &KIV::Core::CreateStateOf<States::StateLevelSelector>},
     {"StateMinigameMessage", nullptr},
     {"StateCoreLevel", &KIV::Core::CreateStateOf<States::StateCoreLevel>},
-    {"StateComic", nullptr},
-    {"StateMessage", nullptr},
+    {"StateComic", &KIV::Core::CreateStateOf<States::StateComic>},
+    {"StateMessage", &KIV::Core::CreateStateOf<States::StateMessage>},
     {"StateCredits", &KIV::Core::CreateStateOf<States::StateCredits>},
     {"StateMGRavingBalls", nullptr},
     {"StateMGSandCastle", nullptr},

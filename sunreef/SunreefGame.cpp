@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "kiv/core/display/SoundHandler.h"
 #include "sunreef/AspectRatioAdjuster.h"
 #include "sunreef/ProfileManager.h"
 #include "sunreef/SRFullScreenCheckbox.h"
@@ -16,6 +17,11 @@ namespace {
 int LookUp(const std::map<std::string, int>& table, const std::string& name) {
   auto it = table.find(name);
   return it == table.end() ? -1 : it->second;
+}
+
+std::shared_ptr<Lanternkit::TSound> FindLoadedSound(const std::string& name) {
+  SunreefGame* game = SunreefGame::Current();
+  return game ? game->AssetLists().FindSound(name) : nullptr;
 }
 
 }  // namespace
@@ -33,9 +39,11 @@ SunreefGame::SunreefGame(ProfileManager& profile, Lanternkit::TScript* script,
   // The record always belongs to the current user.
   profile_.SetUserChangedListener([this] { LoadUserData(); });
   LoadUserData();
+  KIV::Core::SoundHandler::SetLoadedSoundLookup(&FindLoadedSound);
 }
 
 SunreefGame::~SunreefGame() {
+  KIV::Core::SoundHandler::SetLoadedSoundLookup(nullptr);
   profile_.SetUserChangedListener(nullptr);
   Shutdown();
 }

@@ -1,11 +1,13 @@
 // The game object of Sunreef: the shell of KIV::Core::Game plus the current player's progress
-// record, the session's last visited scenario and level, the objective-type tables and the game's
-// own script functions.
+// record, the session's last visited scenario and level, the asset lists loaded for play, the
+// objective-type tables and the game's own script functions.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "kiv/core/display/SoundHandler.h"
+#include "kiv/core/shell/AssetLists.h"
 #include "kiv/core/shell/Game.h"
 #include "sunreef/ProgressRecord.h"
 
@@ -47,6 +49,13 @@ class SunreefGame : public KIV::Core::Game {
   void SetCurrentLevel(KIV::Core::BaseGameState* level) { currentLevel_ = level; }
   void ClearCurrentLevel() { currentLevel_ = nullptr; }
   KIV::Core::BaseGameState* GetCurrentLevel() const { return currentLevel_; }
+  // The asset lists loaded for the screens being played; the top one answers sound look-ups.
+  KIV::Core::AssetListStack& AssetLists() { return assetLists_; }
+  // Sounds that outlive the screen that starts them (a closing comic's last sound).
+  KIV::Core::SoundHandler& Sounds() { return sounds_; }
+  // The rebuild tutorial is offered once per run while the player holds rebuild points.
+  bool IsRebuildTutorialShown() const { return rebuildTutorialShown_; }
+  void SetRebuildTutorialShown(bool shown) { rebuildTutorialShown_ = shown; }
   bool IsResolutionMessageShown() const { return resolutionMessageShown_; }
   void SetResolutionMessageShown(bool shown) { resolutionMessageShown_ = shown; }
 
@@ -68,6 +77,9 @@ class SunreefGame : public KIV::Core::Game {
   int lastVisitedLevel_ = -1;
   KIV::Core::BaseGameState* currentLevel_ = nullptr;
   bool resolutionMessageShown_ = false;
+  bool rebuildTutorialShown_ = false;
+  KIV::Core::AssetListStack assetLists_;
+  KIV::Core::SoundHandler sounds_;
 };
 
 }  // namespace KIV::Sunreef

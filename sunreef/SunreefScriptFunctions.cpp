@@ -72,6 +72,14 @@ void SunreefGame::RegisterGameScriptFunctions() {
     int s = ValidIndex(scenario, ProgressRecord::kScenarios) ? static_cast<int>(scenario) : -1;
     return progress_.LeadingWonLevels(s);
   });
+  script->RegisterFunction("GetLevelBestScore", [this](double scenario, double level) -> double {
+    if (!ValidIndex(scenario, ProgressRecord::kScenarios) || !ValidIndex(level, ProgressRecord::kLevels)) return 0;
+    return progress_.GetBestScore(static_cast<int>(scenario), static_cast<int>(level));
+  });
+  script->RegisterFunction("GetLevelBestTime", [this](double scenario, double level) -> double {
+    if (!ValidIndex(scenario, ProgressRecord::kScenarios) || !ValidIndex(level, ProgressRecord::kLevels)) return 0;
+    return progress_.GetBestTime(static_cast<int>(scenario), static_cast<int>(level));
+  });
   script->RegisterFunction("GetRebuildPoints", [this]() -> int { return progress_.GetRebuildPoints(); });
   script->RegisterFunction("SetLastVisitedScenario", [this](int scenario) { lastVisitedScenario_ = scenario; });
   script->RegisterFunction("GetLevelState", [this](double scenario, double level) -> int {

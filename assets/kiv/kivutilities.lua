@@ -43,6 +43,24 @@ function _KivReadStateScript(path)
   return result
 end
 
+-- A display script (a comic page, a dialog built into a running screen) returns one constructor or
+-- a list of them; the answer is always a list, empty (with the error reported) for anything else.
+function _KivReadDisplayScript(path)
+  local ok, result = pcall(dofile, "assets/" .. path)
+  if not ok then
+    _ALERT(tostring(result))
+    return {}
+  end
+  if type(result) == "function" then
+    return { result }
+  end
+  if type(result) ~= "table" then
+    _ALERT("display script " .. tostring(path) .. " returned no display object")
+    return {}
+  end
+  return result
+end
+
 function _KivBuildState(params, push)
   if type(params) ~= "table" or type(params[1]) ~= "string" then
     _ALERT("SwapToState and PushState take {'scripts/states/name.lua', parameters}")

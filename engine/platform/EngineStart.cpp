@@ -19,6 +19,8 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/script/ScriptAssets.h"
+#include "engine/sound/SoundAssets.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/StatisticsOverlay.h"
 #include "engine/textures/TextureAssets.h"
@@ -166,6 +168,8 @@ int StartEngine(const std::vector<std::string>& args, TGameMain gameMain) {
   TFileIndex::Instance().Build(folders);
   context.assetManager = &TAssetManager::Instance();
   RegisterTextureAssetLoaders();
+  RegisterSoundAssetLoader();
+  RegisterScriptAssetLoader();
   context.stringTable = &TStringTable::Instance();
   windows->SetStringTablePresent(TStringTable::Instance().LoadStartupTables());
   LogPrintf("%s, version %s.", gameName.c_str(), SUNREEF_VERSION_TEXT);

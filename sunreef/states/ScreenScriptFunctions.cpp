@@ -6,7 +6,9 @@
 #include "engine/script/Script.h"
 #include "kiv/core/shell/Game.h"
 #include "kiv/core/widgets/WidgetSound.h"
+#include "sunreef/states/StateComic.h"
 #include "sunreef/states/StateCredits.h"
+#include "sunreef/states/StateLevelSelector.h"
 #include "sunreef/states/StateMainMenu.h"
 
 namespace KIV::Sunreef::States {
@@ -25,6 +27,57 @@ T* TopMost() {
   return nullptr;
 }
 
+// Script numbers that serve as indexes: whole, small, else -1 (which every map function refuses).
+int Index(double value) { return value == static_cast<int>(value) && value >= -1 && value < 1e6 ? static_cast<int>(value) : -1; }
+
+void RegisterMapFunctions(Lanternkit::TScript& script) {
+  using Map = StateLevelSelector;
+  script.RegisterFunction("SelectLevel", [](double area, double index, double number, Lanternkit::TString folder) {
+    if (Map* map = TopMost<Map>()) map->SelectLevel(Index(area), Index(index), Index(number), folder);
+  });
+  script.RegisterFunction("OpenScenary", [](double area, double index) {
+    if (Map* map = TopMost<Map>()) map->OpenScenary(Index(area), Index(index));
+  });
+  script.RegisterFunction("CloseScenary", [] {
+    if (Map* map = TopMost<Map>()) map->CloseScenary();
+  });
+  script.RegisterFunction("StopDialogAnimation", [] {
+    if (Map* map = TopMost<Map>()) map->StopDialogAnimation();
+  });
+  script.RegisterFunction("OnDialogAnimationFinished", [] {
+    if (Map* map = TopMost<Map>()) map->OnDialogAnimationFinished();
+  });
+  script.RegisterFunction("OpenAreaStyleSelector", [](double area, double index) {
+    if (Map* map = TopMost<Map>()) map->OpenAreaStyleSelector(Index(area), Index(index));
+  });
+  script.RegisterFunction("SelectAreaStyle", [](double area, double index, double style) {
+    if (Map* map = TopMost<Map>()) map->SelectAreaStyle(Index(area), Index(index), Index(style));
+  });
+  script.RegisterFunction("OnAreaClicked", [](double area, double index) {
+    if (Map* map = TopMost<Map>()) map->OnAreaClicked(Index(area), Index(index));
+  });
+  script.RegisterFunction("LookAtArea", [](double area) {
+    if (Map* map = TopMost<Map>()) map->LookAtArea(Index(area));
+  });
+  // The math library is open from the start; opening it again changes nothing.
+  script.RegisterFunction("registerMath", [&script] { script.OpenMathLibrary(); });
+}
+
+void RegisterComicFunctions(Lanternkit::TScript& script) {
+  script.RegisterFunction("NextPage", [] {
+    if (StateComic* comic = TopMost<StateComic>()) comic->NextPage();
+  });
+  script.RegisterFunction("PreviousPage", [] {
+    if (StateComic* comic = TopMost<StateComic>()) comic->PreviousPage();
+  });
+  script.RegisterFunction("SkipComic", [] {
+    if (StateComic* comic = TopMost<StateComic>()) comic->SkipComic();
+  });
+  script.RegisterFunction("OnAnimationFinished", [] {
+    if (StateComic* comic = TopMost<StateComic>()) comic->OnAnimationFinished();
+  });
+}
+
 }  // namespace
 
 void RegisterScreenScriptFunctions(KIV::Core::Game& game) {
@@ -33,6 +86,8 @@ void RegisterScreenScriptFunctions(KIV::Core::Game& game) {
   script->RegisterFunction("SetWelcomeName", [] {
     if (StateMainMenu* menu = TopMost<StateMainMenu>()) menu->SetWelcomeName();
   });
+  RegisterMapFunctions(*script);
+  RegisterComicFunctions(*script);
   script->RegisterFunction("NextCredit", [] {
     if (StateCredits* credits = TopMost<StateCredits>()) credits->NextCredit();
   });

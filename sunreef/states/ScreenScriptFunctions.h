@@ -1,5 +1,6 @@
-// The script functions of the game's own screens: "SetWelcomeName" (main menu), "NextCredit"
-// (credits) and "PlaySoundEffect" (a short sound in the effects group, e.g. the sample of the
+// The script functions of the game's own screens: "SetWelcomeName" (main menu), the map's
+// ("SelectLevel", "OpenScenary", "OnAreaClicked", ...), the comic's ("NextPage", "SkipComic", ...),
+// "NextCredit" (credits) and "PlaySoundEffect" (a short sound in the effects group, e.g. the sample of the
 // effects-volume slider). Each screen function reaches the top-most screen of its kind on the stack
 // and does nothing when there is none.
 #pragma once

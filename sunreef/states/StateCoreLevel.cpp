@@ -505,7 +505,11 @@ void StateCoreLevel::Restart() {
 
 void StateCoreLevel::ClearLevel() {
   GetCustomerFactory().Stop();
-  if (SunreefGame* game = SunreefGame::Current(); game && game->GetCurrentLevel() == this) game->ClearCurrentLevel();
+  SunreefGame* game = SunreefGame::Current();
+  if (!game) return;
+  if (game->GetCurrentLevel() == this) game->ClearCurrentLevel();
+  // The textures and sounds loaded for the level go with it.
+  game->AssetLists().Clear();
 }
 
 }  // namespace KIV::Sunreef::States

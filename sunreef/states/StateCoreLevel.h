@@ -76,7 +76,7 @@ class StateCoreLevel : public SRLevel {
   void LeaveAfterResults(bool goOn);
   void StoreProgress();
   void Restart();
-  // Detaches the level from the game and empties its display.
+  // Detaches the level from the game, releases the asset lists loaded for it and empties its display.
   void ClearLevel();
   // The advance of the play-time goal and the end of a level whose last guest has gone.
   void BeforeGoalCheck() override;

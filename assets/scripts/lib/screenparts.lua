@@ -53,6 +53,11 @@ function OutlinedText(label, edge, size)
   return "#<outline size=\"" .. (size or 2) .. "\" color=\"" .. edge .. "\">" .. GetString(label) .. "</outline>"
 end
 
+-- The same for a text that is no label and no markup (a name, a text filled with numbers).
+function OutlinedLiteral(text, edge, size)
+  return "#<outline size=\"" .. (size or 2) .. "\" color=\"" .. edge .. "\">" .. PlainText(text) .. "</outline>"
+end
+
 -- The dark veil between a dialog and the screen below it.
 function DialogShade()
   return KivBitmap{ name = "shade", image = "ui/panels/dim", center = { x = 0, y = 0 },
@@ -64,7 +69,8 @@ function Panel(size, x, y)
   return KivBitmap{ name = "panel", image = "ui/panels/dialog_" .. size, transformMatrix = { x = x, y = y } }
 end
 
--- A ribbon with a title whose band is centred on (x, y); colour "coral" (default) or "teal".
+-- A ribbon with a title whose band is centred on (x, y); colour "coral" (default) or "teal". The
+-- title is t.label (a string-table label) or t.text (text already looked up).
 function TitleRibbon(t)
   local teal = t.colour == "teal"
   local image = "ui/panels/ribbon"
@@ -77,7 +83,7 @@ function TitleRibbon(t)
   return KivContainer{ name = t.name or "title",
     transformMatrix = { x = t.x, y = t.y },
     KivBitmap{ image = image, transformMatrix = { x = 0, y = 10 } },
-    KivText{ name = (t.name or "title") .. "Text", label = OutlinedText(t.label, edge, 2),
+    KivText{ name = (t.name or "title") .. "Text", label = t.text and OutlinedLiteral(t.text, edge, 2) or OutlinedText(t.label, edge, 2),
              font = { kFontBold, t.size or 26, kWhite }, flags = kAlignCenter + kAlignMiddle,
              w = 330, h = 56, transformMatrix = { x = -165, y = -27 } },
   }
@@ -220,4 +226,52 @@ function OpenScreen(script, parameters)
   local params = parameters or {}
   params[1] = script
   PushState(params)
+end
+
+-- A story comic over the screen that called it (StateComic): the comic's background (the screen
+-- parameter "background"), the layer that receives the pages, the back, next and skip buttons and
+-- the reminder to click. The pages come from the parameter "basePath". t.overlay shows the pages
+-- on the shade over the screen below instead of a background; t's other keys go to the screen.
+function ComicScreen(t)
+  local p = gStateParams or {}
+  local screen = {
+    type = "StateComic", basePath = p.basePath or "", comicLayer = "comicLayer", clickReminder = "reminder",
+    skipButton = "skip", nextButton = "next", prevButton = "prev", navigateWithClick = true,
+    nextLabel = "comic_next", prevLabel = "comic_prev", skipLabel = "comic_skip", endLabel = "comic_end",
+    defaultButton = "next", cancelButton = "skip",
+  }
+  for key, value in pairs(t) do
+    if type(key) ~= "number" and key ~= "overlay" then
+      screen[key] = value
+    end
+  end
+  if t.overlay then
+    table.insert(screen, DialogShade())
+  else
+    local background = p.background
+    if background == nil or background == "" then
+      background = "level/story/textures/bg_pool"
+    end
+    table.insert(screen, KivBitmap{ name = "background", image = background, center = { x = 0, y = 0 } })
+  end
+  table.insert(screen, KivContainer{ name = "comicLayer" })
+  table.insert(screen, TextBox{ name = "reminder", label = "comic_click", style = "small", x = 250, y = 508, w = 300, h = 22 })
+  table.insert(screen, MenuButton{ name = "prev", kind = "small_teal", label = "comic_prev", x = 150, y = 556,
+                                   command = function() PreviousPage() end })
+  table.insert(screen, MenuButton{ name = "skip", kind = "small_coral", label = "comic_skip", x = 400, y = 556,
+                                   command = function() SkipComic() end })
+  table.insert(screen, MenuButton{ name = "next", kind = "small", label = "comic_next", x = 650, y = 556,
+                                   command = function() NextPage() end })
+  return screen
+end
+
+-- One comic page: its panel picture (600 x 340, framed) over the middle and its caption (a label)
+-- on the cream strip below it.
+function ComicPage(t)
+  return KivContainer{ name = "page",
+    KivBitmap{ name = "panel", image = t.image, transformMatrix = { x = 400, y = 214 } },
+    KivBitmap{ name = "captionStrip", image = "ui/comic/caption", transformMatrix = { x = 400, y = 440 } },
+    KivText{ name = "caption", label = t.caption, font = { kFontSmall, 18, kInk }, flags = kAlignCenter + kAlignMiddle,
+             w = 560, h = 84, transformMatrix = { x = 120, y = 398 } },
+  }
 end

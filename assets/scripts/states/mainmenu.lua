@@ -3,15 +3,12 @@
 -- whether to quit. The screen itself writes the welcome line ("txt") and blows the bubbles that
 -- follow the mouse.
 
--- Play: a player is needed first; then the map of the resort (while the map is not there yet, a
--- note says so).
+-- Play: a player is needed first; then the map of the resort.
 local function MainMenuPlay()
   if GetCurrentUser() < 0 then
     OpenScreen("scripts/states/stateplayername.lua", { first = true })
-  elseif FileExists("scripts/states/statelevelselector.lua") then
-    SwapToState({ "scripts/states/statelevelselector.lua" })
   else
-    OpenScreen("scripts/states/okdialog.lua", { title = "play_soon_title", name = "play_soon" })
+    SwapToState({ "scripts/states/statelevelselector.lua" })
   end
 end
 

@@ -16,6 +16,6 @@ return DialogScreen{
           command = function()
             PopState()
             ClearLevel()
-            SwapToState({'scripts/states/mainmenu.lua'})
+            SwapToState({'scripts/states/statelevelselector.lua'})
           end },
 }

@@ -17,6 +17,7 @@
 #include "kiv/core/base/ScriptCommand.h"
 #include "kiv/core/display/Stage.h"
 #include "kiv/core/shell/Transition.h"
+#include "kiv/core/shell/Watermark.h"
 #include "kiv/core/widgets/WidgetAccess.h"
 #include "kiv/core/widgets/WidgetTypes.h"
 #include "kiv/core/tweening/Tween.h"
@@ -80,6 +81,18 @@ Game::Game(Lanternkit::TScript* script, std::unique_ptr<MusicPlayer> music)
   if (script_) script_->DoLuaFile("kiv/kivutilities.lua");
   RegisterState("BaseGameState", &CreateStateOf<BaseGameState>);
   random_.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  LoadWatermark();
+}
+
+void Game::LoadWatermark() {
+  watermark_ = std::make_unique<Watermark>();
+  if (!watermark_->Load()) {
+    watermark_.reset();
+    return;
+  }
+  int width = 800, height = 600;
+  GetGameSize(width, height);
+  watermark_->Layout(width, height);
 }
 
 Game::~Game() {
@@ -297,6 +310,7 @@ void Game::Draw() {
     static_cast<BaseGameState*>(state.get())->Draw(*this);
   }
   if (currentTransition_ && currentTransition_->IsRunning()) currentTransition_->Draw(IdentityDrawSpec());
+  if (watermark_) watermark_->Draw();
 }
 
 std::shared_ptr<Lanternkit::TTexture> Game::CaptureScreen() {
@@ -408,6 +422,11 @@ void Game::OnFullScreenChanged(bool fullScreen) {
   for (size_t i = 0; i < machine_.Depth(); ++i) {
     std::shared_ptr<State> state = machine_.StateAt(i);
     static_cast<BaseGameState*>(state.get())->OnFullScreenChanged(fullScreen);
+  }
+  if (watermark_) {
+    int width = 800, height = 600;
+    GetGameSize(width, height);
+    watermark_->Layout(width, height);
   }
 }
 

@@ -34,6 +34,7 @@ namespace KIV::Core {
 class BaseGameState;
 class DisplayObject;
 class DisplayObjectContainer;
+class Watermark;
 class WidgetAccess;
 
 namespace Tweening {
@@ -137,6 +138,8 @@ class Game : public Object, public DisplayServices {
   Lanternkit::TScript* Script() const { return script_; }
   void SetWidgetAccess(std::unique_ptr<WidgetAccess> access);
   WidgetAccess& Widgets() { return *widgets_; }
+  // The line drawn over every frame, or null when the game has none.
+  const Watermark* GetWatermark() const { return watermark_.get(); }
 
   // The game's drawing area: its horizontal scale (narrowed on wide full screens), its left offset
   // in the window and its configured size.
@@ -153,6 +156,7 @@ class Game : public Object, public DisplayServices {
  private:
 
   void RegisterEngineDisplayTypes();
+  void LoadWatermark();
   void RegisterScriptFunctions();
   void RegisterMusicFunctions();
   void RegisterStateFunctions();
@@ -192,6 +196,7 @@ class Game : public Object, public DisplayServices {
   std::map<std::string, StateCreateFunction> stateTypes_;
   Lanternkit::TScript* script_ = nullptr;
   std::unique_ptr<WidgetAccess> widgets_;
+  std::unique_ptr<Watermark> watermark_;
   long captureCount_ = 0;
 };
 

@@ -153,7 +153,8 @@ TEST(HeadlessRun, EveryScreenShowsWithACleanLog) {
   };
   const Visit visits[] = {{"menu.txt", 130},         {"players.txt", 270},  {"playername.txt", 160},
                           {"deleteplayer.txt", 210}, {"options.txt", 122},  {"credits.txt", 190},
-                          {"quit.txt", 125},         {"playsoon.txt", 110}, {"deletelast.txt", 230}};
+                          {"quit.txt", 125},         {"map.txt", 200},      {"comic.txt", 150},
+                          {"areastyle.txt", 190},    {"areadialog.txt", 220}, {"deletelast.txt", 230}};
   for (const Visit& visit : visits) {
     SCOPED_TRACE(visit.input);
     TestSupport::TempDir dir;

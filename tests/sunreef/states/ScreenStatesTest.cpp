@@ -14,7 +14,7 @@
 #include "sunreef/SunreefGame.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
-#include "tests/kiv/core/shell/ShellTestHarness.h"
+#include "tests/sunreef/states/SunreefScreenTest.h"
 
 namespace ShellTests {
 
@@ -25,65 +25,17 @@ using KIV::Sunreef::States::StateMainMenu;
 
 namespace {
 
-class QuietHost : public KIV::Sunreef::ProfileHost {
- public:
-  bool IsFullScreen() const override { return false; }
-  void SetDisplayMode(int, int, bool) override {}
-  bool GetDesktopSize(int& w, int& h) const override {
-    w = 1280;
-    h = 1024;
-    return true;
-  }
-  bool GetStretchedScreenSize(int&, int&) const override { return false; }
-  void SetGroupVolume(int, float) override {}
-  void SetFillAlways(bool) override {}
-  void LayoutGameWindow() override {}
-};
-
-class MenuScreensTest : public ShellTest {
+class MenuScreensTest : public SunreefScreenTest {
  protected:
-  void MakeGame() override {
-    SetSetting("encryptionkey", TString(KIV::Sunreef::kEncryptionKey));
-    TStringTable::Instance().Clear();
-    TStringTable::Instance().Load("strings.xml");
-    profile_ = std::make_unique<ProfileManager>(&Script(), std::make_unique<QuietHost>(), false);
-    profile_->Start();
-    game_ = std::make_unique<SunreefGame>(*profile_, &Script(), std::make_unique<RecordingMusic>(&music_));
-    KIV::Sunreef::RegisterScreenStates(*game_);
-    game_->SetDefaultTransition("TransitionFade", {}, nullptr, 0.25f);
-  }
-  void TearDown() override {
-    game_.reset();
-    profile_.reset();
-    TStringTable::Instance().Clear();
-    KIV::Core::WidgetSound::SetListener(nullptr);
-    ShellTest::TearDown();
-  }
-
-  // Builds a screen of `type` from the table fields and children given as script text and lets its
-  // fade-in end.
-  void Show(const std::string& type, const std::string& fields, const std::string& children, bool push = false) {
-    std::string table = "{type = '" + type + "', " + fields + "}";
-    Lua("CreateState(" + table + "); MakeDisplayHierarchy{ " + children + " }; PostStateCreate(" + table +
-        "); InsertState(" + (push ? "true" : "false") + ")");
-    for (int i = 0; i < 20; ++i) Frame();
-  }
   StateMainMenu* Menu() {
     for (size_t i = 0; i < game_->ScreenCount(); ++i)
       if (game_->ScreenAt(i)->Is<StateMainMenu>()) return static_cast<StateMainMenu*>(game_->ScreenAt(i));
     return nullptr;
   }
-  DisplayObject* Find(BaseGameState& state, const char* name) { return state.GetStage().FindChildByName(name); }
-  std::string TextOf(BaseGameState& state, const char* name) {
-    DisplayObject* object = Find(state, name);
-    return object && object->Is<Text>() ? static_cast<Text*>(object)->GetText() : "<no text>";
-  }
 
   static constexpr const char* kMenuChildren =
       "KivBitmap{ name = 'p1' }, KivBitmap{ name = 'p2' }, KivBitmap{ name = 'p3' }, KivBitmap{ name = 'logo' }, "
       "KivContainer{ name = 'welcome', KivText{ name = 'txt', w = 300, h = 40 } }";
-
-  std::unique_ptr<ProfileManager> profile_;
 };
 
 TEST_F(MenuScreensTest, WelcomeLineFollowsTheCurrentPlayerAlsoFromADialogAbove) {

@@ -27,6 +27,8 @@ GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts"
 GENERATED_ROOTS += ["level/core/common/textures", "level/core/common/particles"]
 GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "beach")
                     for kind in ("stations", "items", "particles")]
+# The story comics' panels and page background (content/art/journey); their pages are scripts.
+GENERATED_ROOTS += ["level/story/textures"]
 GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
                     for ext in ("png", "xml")]
 # The desktop icons the pipeline owns under packaging/icons/.
