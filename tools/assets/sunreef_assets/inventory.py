@@ -10,6 +10,7 @@ GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrou
           ("Level: interface, common textures and effects", "level/core/common/"),
           ("Level: night club", "level/core/club/"), ("Level: pool", "level/core/pool/"),
           ("Level: beach", "level/core/beach/"),
+          ("Story comics", "level/story/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 
@@ -53,5 +54,11 @@ def markdown(root):
         out += [f"## {title} ({len(group)} files, {size_text(size)})", "", "| File | Size | For |", "|---|---|---|"]
         for n in group:
             out.append(f"| `{n}` | {size_text(os.path.getsize(os.path.join(root, n)))} | {describe(n, rows)} |")
+        out.append("")
+    grouped = set(n for n in names for _, prefix in GROUPS if n.startswith(prefix))
+    rest = [n for n in names if n not in grouped]
+    if rest:
+        out += [f"## Other ({len(rest)} files)", "", "| File | Size | For |", "|---|---|---|"]
+        out += [f"| `{n}` | {size_text(os.path.getsize(os.path.join(root, n)))} | {describe(n, rows)} |" for n in rest]
         out.append("")
     return "\n".join(out)
