@@ -115,7 +115,11 @@ bool BotPlayer::MayClick(const States::StateCoreLevel& level, const TM::TMStatio
 
 bool BotPlayer::Click(PlayerInput& input, States::StateCoreLevel& level, TM::TMStation& station) {
   if (!MayClick(level, station)) return false;
-  input.Input(Line("click", ClickPoint(station)));
+  // The pointer comes over the station first: a station answers a press only while it is pointed at.
+  TPoint at = ClickPoint(station);
+  input.Input(Line("move", at), 1);
+  input.Input(Line("click", at), 2);
+  busyUntil_ = input.Frame() + 3;
   lastClickMs_[station.GetId()] = Now(level);
   return true;
 }
@@ -127,11 +131,12 @@ bool BotPlayer::DragToActivity(PlayerInput& input, States::StateCoreLevel& level
     if (station->IsQueue() || !station->ProvidesService(service->GetName()) || !station->IsAvailable()) continue;
     TPoint from = GrabPoint(guest), to = ClickPoint(*station);
     // Pressed, carried over in two steps, let go: as a hand would.
-    input.Input(Line("down", from), 1);
-    input.Input(Line("move", (from + to) * 0.5f), 3);
-    input.Input(Line("move", to), 6);
-    input.Input(Line("up", to), 9);
-    busyUntil_ = input.Frame() + 10;
+    input.Input(Line("move", from), 1);
+    input.Input(Line("down", from), 2);
+    input.Input(Line("move", (from + to) * 0.5f), 4);
+    input.Input(Line("move", to), 7);
+    input.Input(Line("up", to), 10);
+    busyUntil_ = input.Frame() + 11;
     return true;
   }
   return false;

@@ -20,12 +20,6 @@ using Lanternkit::TLuaTable;
 using Lanternkit::TWindowStyle;
 namespace TM = TimeManagement;
 
-bool SREventActivity::Accepts(const std::string& guestType, int guestGender, int guestAge) const {
-  bool typeOk = guestTypes.empty() || std::find(guestTypes.begin(), guestTypes.end(), guestType) != guestTypes.end();
-  bool genderOk = gender == 0 || guestGender == 0 || gender == guestGender;
-  return typeOk && genderOk && minAge <= guestAge && guestAge <= maxAge;
-}
-
 SRStationEvent::SRStationEvent() = default;
 SRStationEvent::~SRStationEvent() = default;
 

@@ -10,27 +10,10 @@
 #include <vector>
 
 #include "kiv/core/base/Object.h"
+#include "sunreef/guests/SREventActivity.h"
 #include "sunreef/stations/SRStation.h"
 
 namespace KIV::Sunreef {
-
-// One activity of an event stand: who may accept its invitation, the service invited guests then
-// want, and the mini-game the level runs. The invitation (1017) carries it as its payload.
-class SREventActivity : public Core::Object {
-  KIV_OBJECT_TYPE(SREventActivity, Object)
-
- public:
-  std::string name;
-  std::vector<std::string> guestTypes;  // empty: every guest type
-  std::string service;
-  int minAge = 0;
-  int maxAge = 9999;
-  int gender = 0;  // 0: any
-  std::string gameScript;
-  // The invitation rule: the guest's type is listed (or the list is empty), its gender matches (or
-  // either is 0), and its age lies in [minAge, maxAge].
-  bool Accepts(const std::string& guestType, int guestGender, int guestAge) const;
-};
 
 class SRStationEvent : public SRStation {
   KIV_OBJECT_TYPE(SRStationEvent, SRStation)
