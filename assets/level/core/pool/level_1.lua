@@ -13,7 +13,7 @@ local kJuice = { "PoolOrangeJuice" }
 return LevelScreen({
   scenary = 1,
   levelId = 1,
-  targetMoney = 60,
+  targetMoney = 100,
   parTime = 90000,
   timeLimit = 180000,
   customerFactory = {
