@@ -15,6 +15,7 @@
 #include "sunreef/guests/SRCustomer.h"
 #include "sunreef/stations/SRCarriedItems.h"
 #include "sunreef/stations/SRProductionStation.h"
+#include "sunreef/stations/SRStationDropArea.h"
 #include "sunreef/stations/SRStationService.h"
 #include "sunreef/states/StateCoreLevel.h"
 
@@ -28,6 +29,13 @@ namespace {
 int Now(const States::StateCoreLevel& level) {
   return const_cast<States::StateCoreLevel&>(level).GetClock().GetTime();
 }
+
+// Guests placed on an activity area are kept this far apart (their markers must not overlap).
+constexpr float kPlacedSpacing = 110;
+// The spots tried on an activity area: a grid over the screen.
+constexpr float kSpotStep = 20;
+constexpr float kScreenWidth = 800;
+constexpr float kScreenHeight = 600;
 
 TPoint Centre(const Lanternkit::TEdgeRect& box) { return {(box.left + box.right) / 2.0f, (box.top + box.bottom) / 2.0f}; }
 
@@ -91,6 +99,43 @@ struct ItemSupply {
   }
 };
 
+// Where a guest waiting for an activity is carried: a guest in a drag line onto the middle of a free
+// station offering its next wish; a guest at an activity area onto a spot of the area clear of the
+// guests already placed there.
+bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, TPoint& to) {
+  if (InState(guest, "SRCustomerStateWaitingActivityService")) {
+    std::string wish = guest.FirstWish();
+    for (TM::TMStation* station : level.GetStations()) {
+      if (station == guest.GetCurrentStation() || station->IsQueue() || !station->ProvidesService(wish) ||
+          !station->IsAvailable())
+        continue;
+      to = ClickPoint(*station);
+      return true;
+    }
+    return false;
+  }
+  TM::TMStation* at = guest.GetCurrentStation();
+  if (!at || !at->Is<SRStationDropArea>()) return false;
+  auto* area = static_cast<SRStationDropArea*>(at);
+  for (float y = kSpotStep; y < kScreenHeight; y += kSpotStep) {
+    for (float x = kSpotStep; x < kScreenWidth; x += kSpotStep) {
+      TPoint spot{x, y};
+      if (!area->ContainsPoint(spot)) continue;
+      bool clear = true;
+      for (Core::Object::Id id : area->GetPresent()) {
+        auto* other = Core::Object::FindAs<SRCustomer>(id);
+        if (other && other != &guest && other->HasPlacedMarker() &&
+            std::hypot(other->GetAnchor().x - x, other->GetAnchor().y - y) < kPlacedSpacing)
+          clear = false;
+      }
+      if (!clear) continue;
+      to = spot;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool GuestsWaitInLine(const std::vector<TM::TMCustomer*>& guests) {
   return std::any_of(guests.begin(), guests.end(), [](const TM::TMCustomer* guest) {
     return InState(*guest, "SRCustomerStateWaitingInQueue") || InState(*guest, "SRCustomerStateWalkingQueue");
@@ -125,21 +170,17 @@ bool BotPlayer::Click(PlayerInput& input, States::StateCoreLevel& level, TM::TMS
 }
 
 bool BotPlayer::DragToActivity(PlayerInput& input, States::StateCoreLevel& level, TM::TMCustomer& guest) {
-  TM::TMService* service = guest.GetCurrentService();
-  if (!service) return false;
-  for (TM::TMStation* station : level.GetStations()) {
-    if (station->IsQueue() || !station->ProvidesService(service->GetName()) || !station->IsAvailable()) continue;
-    TPoint from = GrabPoint(guest), to = ClickPoint(*station);
-    // Pressed, carried over in two steps, let go: as a hand would.
-    input.Input(Line("move", from), 1);
-    input.Input(Line("down", from), 2);
-    input.Input(Line("move", (from + to) * 0.5f), 4);
-    input.Input(Line("move", to), 7);
-    input.Input(Line("up", to), 10);
-    busyUntil_ = input.Frame() + 11;
-    return true;
-  }
-  return false;
+  TPoint to;
+  if (!DropPoint(level, guest, to)) return false;
+  TPoint from = GrabPoint(guest);
+  // Pointed at, pressed, carried over in two steps, let go: as a hand would.
+  input.Input(Line("move", from), 1);
+  input.Input(Line("down", from), 2);
+  input.Input(Line("move", (from + to) * 0.5f), 4);
+  input.Input(Line("move", to), 7);
+  input.Input(Line("up", to), 10);
+  busyUntil_ = input.Frame() + 11;
+  return true;
 }
 
 bool BotPlayer::Play(PlayerInput& input, States::StateCoreLevel& level) {

@@ -1,13 +1,14 @@
--- Night club, level 2: cuba libre joins the daiquiri. Two bars, five seats, and guests who may want a
--- second drink before they go.
+-- Night club, level 2: cuba libre joins the daiquiri, and the dance floor opens. Two bars, five seats,
+-- and guests who may want a second drink or a conga before they go (dragged onto the floor).
 dofile("assets/level/core/common/levelparts.lua")
 
 LevelOrder("Daiquiri", 15, 2500, "ui/particles/bubble.png")
 LevelOrder("CubaLibre", 20, 3000, "ui/particles/sparkle.png")
 local kDrink = { "Daiquiri", "CubaLibre" }
+CongaStyle = { price = 20, consumeTime = 4000 }
 LevelGuest("ClubFemale1Basic", "characters/club/female1", 9, { kDrink })
 LevelGuest("ClubOldTimerFemaleBasic", "characters/club/oldtimerfemale", 10, { kDrink, kDrink })
-LevelGuest("ClubConventionGeekBasic", "characters/club/conventiongeek", 8, { "CubaLibre" })
+LevelGuest("ClubConventionGeekBasic", "characters/club/conventiongeek", 8, { "CubaLibre", "Conga" })
 LevelGuest("ClubJapaneseExecutiveBasic", "characters/club/japaneseexecutive", 8, { "Daiquiri", kDrink })
 
 local kChair = "ui/buttons/small_teal_up.png"
@@ -37,5 +38,8 @@ return LevelScreen({
   LevelLine("ClubChair", 120, 500),
   LevelBar("DaiquiriStation", "daiquiriBar", 320, 150, "DaiquiriItem", "ui/buttons/medium_up.png"),
   LevelBar("CubaLibreStation", "cubaLibreBar", 560, 150, "CubaLibreItem", "ui/buttons/medium_teal_up.png"),
+  DanceFloor{ name = "danceFloor", transformMatrix = { x = 580, y = 580 }, w = 300, h = 170, service = { "Conga" },
+              capacity = 4, boundingCircles = { { x = 580, y = 495, w = 300, h = 170 } },
+              reachPoint = { x = -180, y = -20 }, queueOffset = { x = -30, y = 0 }, exitPositions = { { x = -220, y = 0 } } },
   LevelStaff("Waiter", "waiter", 440, 440, "characters/staff/waiter"),
 })
