@@ -1,0 +1,126 @@
+#include "sunreef/runner/BotSight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kiv/core/display/Bitmap.h"
+#include "kiv/core/display/DisplayObjectContainer.h"
+#include "kiv/timemanagement/TMCustomer.h"
+#include "kiv/timemanagement/TMEmployee.h"
+#include "kiv/timemanagement/TMItem.h"
+#include "kiv/timemanagement/TMStation.h"
+#include "sunreef/guests/SRCustomer.h"
+#include "sunreef/stations/SRCarriedItems.h"
+#include "sunreef/stations/SRProductionStation.h"
+#include "sunreef/stations/SRStationDropArea.h"
+#include "sunreef/states/StateCoreLevel.h"
+
+namespace KIV::Sunreef::BotSight {
+
+namespace TM = TimeManagement;
+using Lanternkit::TPoint;
+
+int Now(const States::StateCoreLevel& level) {
+  return const_cast<States::StateCoreLevel&>(level).GetClock().GetTime();
+}
+
+namespace {
+
+// Guests placed on an activity area are kept this far apart (their markers must not overlap).
+constexpr float kPlacedSpacing = 110;
+// The spots tried on an activity area: a grid over the screen.
+constexpr float kSpotStep = 20;
+constexpr float kScreenWidth = 800;
+constexpr float kScreenHeight = 600;
+
+TPoint Centre(const Lanternkit::TEdgeRect& box) {
+  return {(box.left + box.right) / 2.0f, (box.top + box.bottom) / 2.0f};
+}
+
+}  // namespace
+
+TPoint ClickPoint(TM::TMStation& station) {
+  if (Core::Bitmap* image = station.GetImage(); image && image->IsVisible())
+    return Centre(image->GetBounds(station.WorldDrawSpec()));
+  if (Core::DisplayObjectContainer* parent = station.GetParent())
+    return Centre(station.GetBounds(parent->WorldDrawSpec()));
+  return station.GetPosition();
+}
+
+TPoint GrabPoint(TM::TMCustomer& guest) {
+  if (Core::Bitmap* picture = guest.GetPicture()) return Centre(picture->GetBounds(guest.WorldDrawSpec()));
+  return guest.GetPosition();
+}
+
+bool InState(const TM::TMCustomer& guest, const char* state) { return std::string(guest.StateName()) == state; }
+
+std::vector<TM::TMCustomer*> ByUrgency(const States::StateCoreLevel& level) {
+  std::vector<TM::TMCustomer*> guests = level.LiveCustomers();
+  auto since = [](const TM::TMCustomer* guest) {
+    return guest->Is<SRCustomer>() ? static_cast<const SRCustomer*>(guest)->GetStateStart() : 0;
+  };
+  std::stable_sort(guests.begin(), guests.end(), [&](const TM::TMCustomer* a, const TM::TMCustomer* b) {
+    if (a->GetHearts() != b->GetHearts()) return a->GetHearts() < b->GetHearts();
+    if (since(a) != since(b)) return since(a) < since(b);
+    return a->GetId() < b->GetId();
+  });
+  return guests;
+}
+
+ItemSupply::ItemSupply(const States::StateCoreLevel& level) {
+  for (TM::TMEmployee* employee : level.GetEmployees())
+    for (TM::TMItem* item : CarriedItems(*employee))
+      if (!item->IsReserved()) ++carried_[item->GetScriptTypeName()];
+  for (TM::TMStation* station : level.GetStations())
+    if (station->Is<SRProductionStation>())
+      ordered_[static_cast<SRProductionStation*>(station)->GetItemType()] += station->GetCommandCount();
+}
+
+bool ItemSupply::Take(std::map<std::string, int>& pool, const std::string& item) {
+  auto found = pool.find(item);
+  if (found == pool.end() || found->second <= 0) return false;
+  --found->second;
+  return true;
+}
+
+bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, TPoint& to) {
+  if (InState(guest, "SRCustomerStateWaitingActivityService")) {
+    std::string wish = guest.FirstWish();
+    for (TM::TMStation* station : level.GetStations()) {
+      if (station == guest.GetCurrentStation() || station->IsQueue() || !station->ProvidesService(wish) ||
+          !station->IsAvailable())
+        continue;
+      to = ClickPoint(*station);
+      return true;
+    }
+    return false;
+  }
+  TM::TMStation* at = guest.GetCurrentStation();
+  if (!at || !at->Is<SRStationDropArea>()) return false;
+  auto* area = static_cast<SRStationDropArea*>(at);
+  for (float y = kSpotStep; y < kScreenHeight; y += kSpotStep) {
+    for (float x = kSpotStep; x < kScreenWidth; x += kSpotStep) {
+      TPoint spot{x, y};
+      if (!area->ContainsPoint(spot)) continue;
+      bool clear = true;
+      for (Core::Object::Id id : area->GetPresent()) {
+        auto* other = Core::Object::FindAs<SRCustomer>(id);
+        if (other && other != &guest && other->HasPlacedMarker() &&
+            std::hypot(other->GetAnchor().x - x, other->GetAnchor().y - y) < kPlacedSpacing)
+          clear = false;
+      }
+      if (!clear) continue;
+      to = spot;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GuestsWaitInLine(const std::vector<TM::TMCustomer*>& guests) {
+  return std::any_of(guests.begin(), guests.end(), [](const TM::TMCustomer* guest) {
+    return InState(*guest, "SRCustomerStateWaitingInQueue") || InState(*guest, "SRCustomerStateWalkingQueue");
+  });
+}
+
+}  // namespace KIV::Sunreef::BotSight
