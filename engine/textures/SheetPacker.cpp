@@ -7,14 +7,10 @@ namespace Lanternkit {
 
 namespace {
 
-struct TPlace {
-  int x = 0, y = 0;
-};
-
 struct TLayout {
   bool fits = false;
   int width = 0, height = 0;  // used area
-  std::vector<TPlace> places;  // per unique picture
+  std::vector<TSheetPlace> places;  // per unique picture
 };
 
 // Shelves from the top: pictures in the given order, a new shelf when the row is full.
@@ -52,33 +48,77 @@ bool Better(const TLayout& a, int rowA, const TLayout& b, int rowB) {
   return rowA < rowB;
 }
 
-bool SamePicture(const TDecodedImage& a, const TDecodedImage& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 }  // namespace
 
-bool PackSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions& options, TPackedSheet& packed,
-               TString& error) {
-  packed = TPackedSheet{};
+bool DistinctPictures(const std::vector<TSheetFrame>& frames, std::vector<const TDecodedImage*>& pictures,
+                      std::vector<size_t>& pictureOf, TString& error) {
+  pictures.clear();
+  pictureOf.assign(frames.size(), 0);
   if (frames.empty()) {
     error = "no frames";
     return false;
   }
-  // Identical pictures share one place.
-  std::vector<const TDecodedImage*> pictures;
-  std::vector<size_t> pictureOf(frames.size());
   for (size_t i = 0; i < frames.size(); ++i) {
     const TDecodedImage& image = frames[i].image;
     if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
       error = "frame " + frames[i].name + " is empty";
       return false;
     }
-    auto same = std::find_if(pictures.begin(), pictures.end(),
-                             [&](const TDecodedImage* p) { return SamePicture(*p, image); });
+    auto same = std::find_if(pictures.begin(), pictures.end(), [&](const TDecodedImage* p) {
+      return p->width == image.width && p->height == image.height && p->pixels == image.pixels;
+    });
     pictureOf[i] = static_cast<size_t>(same - pictures.begin());
     if (same == pictures.end()) pictures.push_back(&image);
   }
+  return true;
+}
+
+void ComposeSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions& options,
+                  const std::vector<const TDecodedImage*>& pictures, const std::vector<size_t>& pictureOf,
+                  const std::vector<TSheetPlace>& places, int width, int height, TPackedSheet& packed) {
+  TDecodedImage& sheet = packed.sheet;
+  sheet.width = width;
+  sheet.height = height;
+  sheet.hasAlpha = true;
+  sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const TDecodedImage& p = *pictures[i];
+    for (int y = 0; y < p.height; ++y)
+      std::memcpy(sheet.pixels.data() + static_cast<size_t>(places[i].y + y) * sheet.width + places[i].x,
+                  p.pixels.data() + static_cast<size_t>(y) * p.width, sizeof(uint32_t) * p.width);
+  }
+
+  TAnimationSequence& s = packed.sequence;
+  s.name = options.name;
+  s.image = options.name + ".png";
+  s.width = sheet.width;
+  s.height = sheet.height;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const TDecodedImage& p = *pictures[pictureOf[i]];
+    TAnimationFrame f;
+    f.name = frames[i].name;
+    f.x = places[pictureOf[i]].x;
+    f.y = places[pictureOf[i]].y;
+    f.w = p.width;
+    f.h = p.height;
+    f.regX = options.fixedRegistration ? options.regX : p.width / 2;
+    f.regY = options.fixedRegistration ? options.regY : p.height / 2;
+    s.frames.push_back(std::move(f));
+  }
+  s.regX = s.frames[0].regX;
+  s.regY = s.frames[0].regY;
+  s.script = options.script;
+  s.hasScript = !options.script.empty();
+  s.Finish();
+  packed.uniqueFrames = static_cast<int>(pictures.size());
+}
+
+bool PackSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions& options, TPackedSheet& packed,
+               TString& error) {
+  packed = TPackedSheet{};
+  std::vector<const TDecodedImage*> pictures;
+  std::vector<size_t> pictureOf;
+  if (!DistinctPictures(frames, pictures, pictureOf, error)) return false;
   // Tallest first, then widest, then in frame order.
   std::vector<size_t> order(pictures.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -104,42 +144,7 @@ bool PackSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions& opti
             " sheet";
     return false;
   }
-
-  TDecodedImage& sheet = packed.sheet;
-  sheet.width = best.width;
-  sheet.height = best.height;
-  sheet.hasAlpha = true;
-  sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const TDecodedImage& p = *pictures[i];
-    for (int y = 0; y < p.height; ++y)
-      std::memcpy(sheet.pixels.data() + static_cast<size_t>(best.places[i].y + y) * sheet.width + best.places[i].x,
-                  p.pixels.data() + static_cast<size_t>(y) * p.width, sizeof(uint32_t) * p.width);
-  }
-
-  TAnimationSequence& s = packed.sequence;
-  s.name = options.name;
-  s.image = options.name + ".png";
-  s.width = sheet.width;
-  s.height = sheet.height;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const TDecodedImage& p = *pictures[pictureOf[i]];
-    TAnimationFrame f;
-    f.name = frames[i].name;
-    f.x = best.places[pictureOf[i]].x;
-    f.y = best.places[pictureOf[i]].y;
-    f.w = p.width;
-    f.h = p.height;
-    f.regX = options.fixedRegistration ? options.regX : p.width / 2;
-    f.regY = options.fixedRegistration ? options.regY : p.height / 2;
-    s.frames.push_back(std::move(f));
-  }
-  s.regX = s.frames[0].regX;
-  s.regY = s.frames[0].regY;
-  s.script = options.script;
-  s.hasScript = !options.script.empty();
-  s.Finish();
-  packed.uniqueFrames = static_cast<int>(pictures.size());
+  ComposeSheet(frames, options, pictures, pictureOf, best.places, best.width, best.height, packed);
   return true;
 }
 

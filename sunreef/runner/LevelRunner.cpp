@@ -98,7 +98,6 @@ void LevelRunner::Input(const std::string& line, int delay) {
 void LevelRunner::OnLevelStarted(States::StateCoreLevel&) {}
 
 void LevelRunner::OnResultsShown(States::StateCoreLevel& level) {
-  if (!options_.until.empty()) return;  // the journey goes on
   Finish(&level, false, 0);
 }
 

@@ -12,9 +12,7 @@ RunnerOptions& CurrentRunnerOptions() {
 const char* RunnerOptions::Usage() {
   return "  --level AREA/N      start level N of club, pool or beach at once (or a level script FILE)\n"
          "  --play bot|idle     an automatic player: bot plays, idle only dismisses comics and dialogs\n"
-         "  --result FILE       write the level's result as JSON when it ends\n"
-         "  --until AREA/N      play the journey from the main menu until AREA/N is won (with --play bot)\n"
-         "  --minigame NAME     run one mini-game: drums, sandcastle or sandwich\n";
+         "  --result FILE       write the level's result as JSON when it ends\n";
 }
 
 bool ParseLevelName(const std::string& text, int& area, int& number) {
@@ -39,8 +37,6 @@ bool RunnerOptions::Extract(std::vector<std::string>& args, std::string& error) 
     std::string* target = arg == "--level"      ? &level
                           : arg == "--play"     ? &play
                           : arg == "--result"   ? &resultFile
-                          : arg == "--until"    ? &until
-                          : arg == "--minigame" ? &minigame
                                                 : nullptr;
     if (!target) {
       rest.push_back(arg);
@@ -54,15 +50,6 @@ bool RunnerOptions::Extract(std::vector<std::string>& args, std::string& error) 
   }
   if (!play.empty() && play != "bot" && play != "idle") {
     error = "--play takes bot or idle, not '" + play + "'";
-    return false;
-  }
-  int area, number;
-  if (!until.empty() && !ParseLevelName(until, area, number)) {
-    error = "--until takes AREA/N (club, pool or beach and 1 to 25), not '" + until + "'";
-    return false;
-  }
-  if (!minigame.empty() && minigame != "drums" && minigame != "sandcastle" && minigame != "sandwich") {
-    error = "--minigame takes drums, sandcastle or sandwich, not '" + minigame + "'";
     return false;
   }
   args = std::move(rest);

@@ -4,8 +4,6 @@
 //                           or the path of a level script outside the assets)
 //   --play bot|idle         an automatic player (idle only dismisses comics and dialogs)
 //   --result FILE           one JSON object with the level's result when it ends
-//   --until AREA/N          play the whole journey from the main menu until AREA/N is won
-//   --minigame NAME         run one mini-game (drums, sandcastle or sandwich)
 #pragma once
 
 #include <string>
@@ -17,10 +15,8 @@ struct RunnerOptions {
   std::string level;
   std::string play;
   std::string resultFile;
-  std::string until;
-  std::string minigame;
 
-  bool Active() const { return !level.empty() || !until.empty() || !minigame.empty(); }
+  bool Active() const { return !level.empty(); }
   // Removes the runner's options from `args`; false (with a message) for a malformed one.
   bool Extract(std::vector<std::string>& args, std::string& error);
   static const char* Usage();

@@ -22,8 +22,8 @@ std::vector<TMItem*> PendingItems(const TimeManagement::TMEmployee& employee) {
 
 std::vector<TMItem*> CarriedItems(const TimeManagement::TMEmployee& employee) {
   std::vector<TMItem*> items = HeldItems(employee);
-  std::vector<TMItem*> pending = PendingItems(employee);
-  items.insert(items.end(), pending.begin(), pending.end());
+  for (TMItem* item : PendingItems(employee))
+    if (item->IsUsed()) items.push_back(item);
   return items;
 }
 

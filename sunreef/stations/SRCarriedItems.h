@@ -17,7 +17,9 @@ namespace KIV::Sunreef {
 
 std::vector<TimeManagement::TMItem*> HeldItems(const TimeManagement::TMEmployee& employee);
 std::vector<TimeManagement::TMItem*> PendingItems(const TimeManagement::TMEmployee& employee);
-// Held items first, then pending ones.
+// Held items first, then the pending ones earmarked for this employee. A pending item nobody has
+// earmarked yet waits with the first employee only until a command hands it to whoever takes it, so
+// it is nobody's to promise to a guest or a combination.
 std::vector<TimeManagement::TMItem*> CarriedItems(const TimeManagement::TMEmployee& employee);
 
 }  // namespace KIV::Sunreef

@@ -65,6 +65,26 @@ void SRStationCombination::ReserveIngredients(TMEmployee& employee) {
   }
 }
 
+TMEmployee& SRStationCombination::IngredientHolder() const {
+  for (TMEmployee* employee : level_->GetEmployees()) {
+    std::array<bool, 2> matched{false, false};
+    MatchUnreservedIngredients(*employee, matched);
+    if (matched[0] && matched[1]) return *employee;
+  }
+  return *level_->GetEmployees().front();
+}
+
+void SRStationCombination::MatchUnreservedIngredients(const TMEmployee& employee, std::array<bool, 2>& matched) const {
+  for (TMItem* item : CarriedItems(employee)) {
+    if (item->IsReserved()) continue;
+    for (size_t slot = 0; slot < ingredients_.size(); ++slot) {
+      if (matched[slot] || ingredients_[slot].empty() || item->GetScriptTypeName() != ingredients_[slot]) continue;
+      matched[slot] = true;
+      break;
+    }
+  }
+}
+
 bool SRStationCombination::ClaimIngredients(const TMEmployee& employee) const {
   std::vector<TMItem*> candidates = HeldItems(employee);
   for (TMItem* item : PendingItems(employee))
@@ -84,20 +104,14 @@ bool SRStationCombination::ClaimIngredients(const TMEmployee& employee) const {
   return true;
 }
 
+// One employee must carry both: the employee given the command brings the pair, and ingredients split
+// between two employees could never reach the station together.
 bool SRStationCombination::IngredientsAvailable() const {
   if (!level_) return false;
-  std::array<bool, 2> matched{false, false};
   for (TMEmployee* employee : level_->GetEmployees()) {
-    std::vector<TMItem*> counted;
-    for (TMItem* item : CarriedItems(*employee)) {
-      if (item->IsReserved()) continue;
-      for (size_t slot = 0; slot < ingredients_.size(); ++slot) {
-        if (matched[slot] || ingredients_[slot].empty() || item->GetScriptTypeName() != ingredients_[slot]) continue;
-        matched[slot] = true;
-        break;
-      }
-      if (matched[0] && matched[1]) return true;
-    }
+    std::array<bool, 2> matched{false, false};
+    MatchUnreservedIngredients(*employee, matched);
+    if (matched[0] && matched[1]) return true;
   }
   return false;
 }
@@ -140,7 +154,7 @@ void SRStationCombination::OnClick() {
   if (!CanAcceptCommand()) return;
   AcceptClick(true, [this] {
     if (!level_ || level_->GetEmployees().empty()) return;
-    ReserveIngredients(*level_->GetEmployees().front());
+    ReserveIngredients(IngredientHolder());
     ProduceItem(true);
     HandToFirstEmployee();
   });

@@ -1,5 +1,5 @@
 // A station that turns two ingredient items staff carry (for example a juice and an ice cream) into
-// one new item. A click is accepted while the staff carry both ingredients; they are reserved for the
+// one new item. A click is accepted while one employee carries both ingredients; they are reserved for the
 // station, the result is made for the staff at once, and the employee given the command brings the
 // ingredients here and leaves with the result.
 #pragma once
@@ -25,7 +25,7 @@ class SRStationCombination : public SRProductionStation {
   bool IsAvailable() const override { return false; }
   // The employee carries both ingredients reserved for this station (they are claimed for it).
   bool CanBeServedBy(const TimeManagement::TMEmployee& employee) const override;
-  // The staff carry both ingredients, reserved for nobody (the two may be with different employees).
+  // One employee carries both ingredients, reserved for nobody.
   bool CanAcceptCommand() const override;
   void ResetCommands() override;
 
@@ -33,6 +33,10 @@ class SRStationCombination : public SRProductionStation {
   // Reserves for this station the first unreserved item of each ingredient among the employee's
   // held, then pending, items; an item serves one ingredient.
   void ReserveIngredients(TimeManagement::TMEmployee& employee);
+  // Whose ingredients a click reserves: the first employee carrying both unreserved (only it can
+  // claim them, so the command reaches it), else the level's first employee. The level must have
+  // staff.
+  TimeManagement::TMEmployee& IngredientHolder() const;
   // Claims for a command two items of the ingredients reserved here and not claimed yet (held
   // first, then pending ones already earmarked); false, claiming nothing, when both are not there.
   bool ClaimIngredients(const TimeManagement::TMEmployee& employee) const;
@@ -45,6 +49,10 @@ class SRStationCombination : public SRProductionStation {
   size_t ClaimedCount() const { return claimedIngredients_.size(); }
 
  private:
+  // Marks the ingredient slots not matched yet that the employee's unreserved items fill (an item
+  // fills one slot).
+  void MatchUnreservedIngredients(const TimeManagement::TMEmployee& employee, std::array<bool, 2>& matched) const;
+
   std::array<std::string, 2> ingredients_;
   mutable std::vector<Object::Id> claimedIngredients_;  // items counted for a command already given
 };

@@ -1,7 +1,6 @@
 #include "tools/sunreef-tool/TightSheet.h"
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -17,13 +16,9 @@ struct TSpan {
   int x, y, width;  // a piece of the skyline: the used height over [x, x + width)
 };
 
-struct TPlace {
-  int x = 0, y = 0;
-};
-
 // Places the boxes (already padded) bottom-left on a skyline inside binW x binH; false when one does not fit.
 bool Skyline(const std::vector<std::pair<int, int>>& boxes, const std::vector<size_t>& order, int binW, int binH,
-             std::vector<TPlace>& places) {
+             std::vector<TSheetPlace>& places) {
   std::vector<TSpan> sky{{0, 0, binW}};
   places.assign(boxes.size(), {});
   for (size_t index : order) {
@@ -69,32 +64,14 @@ bool Skyline(const std::vector<std::pair<int, int>>& boxes, const std::vector<si
   return true;
 }
 
-bool SamePicture(const TDecodedImage& a, const TDecodedImage& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 }  // namespace
 
 bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions& options, TPackedSheet& packed,
                     TString& error) {
   packed = TPackedSheet{};
-  if (frames.empty()) {
-    error = "no frames";
-    return false;
-  }
   std::vector<const TDecodedImage*> pictures;
-  std::vector<size_t> pictureOf(frames.size());
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const TDecodedImage& image = frames[i].image;
-    if (image.Empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
-      error = "frame " + frames[i].name + " is empty";
-      return false;
-    }
-    auto same =
-        std::find_if(pictures.begin(), pictures.end(), [&](const TDecodedImage* p) { return SamePicture(*p, image); });
-    pictureOf[i] = static_cast<size_t>(same - pictures.begin());
-    if (same == pictures.end()) pictures.push_back(&image);
-  }
+  std::vector<size_t> pictureOf;
+  if (!DistinctPictures(frames, pictures, pictureOf, error)) return false;
   // Padded boxes; each texture size is tried with a few orders (tallest, widest, largest first; ties in
   // frame order) and the first order that fits wins.
   const int pad = std::max(0, options.padding);
@@ -121,7 +98,7 @@ bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions&
   });
   int64_t needed = 0;
   for (const auto& b : boxes) needed += int64_t{b.first} * b.second;
-  std::vector<TPlace> places;
+  std::vector<TSheetPlace> places;
   bool placed = false;
   for (auto [w, h] : sizes) {
     if (int64_t{w + pad} * (h + pad) < needed) continue;
@@ -135,42 +112,12 @@ bool PackTightSheet(const std::vector<TSheetFrame>& frames, const TSheetOptions&
     return false;
   }
 
-  TDecodedImage& sheet = packed.sheet;
+  int width = 0, height = 0;
   for (size_t i = 0; i < pictures.size(); ++i) {
-    sheet.width = std::max(sheet.width, places[i].x + pictures[i]->width);
-    sheet.height = std::max(sheet.height, places[i].y + pictures[i]->height);
+    width = std::max(width, places[i].x + pictures[i]->width);
+    height = std::max(height, places[i].y + pictures[i]->height);
   }
-  sheet.hasAlpha = true;
-  sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const TDecodedImage& p = *pictures[i];
-    for (int y = 0; y < p.height; ++y)
-      std::memcpy(sheet.pixels.data() + static_cast<size_t>(places[i].y + y) * sheet.width + places[i].x,
-                  p.pixels.data() + static_cast<size_t>(y) * p.width, sizeof(uint32_t) * p.width);
-  }
-  TAnimationSequence& s = packed.sequence;
-  s.name = options.name;
-  s.image = options.name + ".png";
-  s.width = sheet.width;
-  s.height = sheet.height;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const TDecodedImage& p = *pictures[pictureOf[i]];
-    TAnimationFrame f;
-    f.name = frames[i].name;
-    f.x = places[pictureOf[i]].x;
-    f.y = places[pictureOf[i]].y;
-    f.w = p.width;
-    f.h = p.height;
-    f.regX = options.fixedRegistration ? options.regX : p.width / 2;
-    f.regY = options.fixedRegistration ? options.regY : p.height / 2;
-    s.frames.push_back(std::move(f));
-  }
-  s.regX = s.frames[0].regX;
-  s.regY = s.frames[0].regY;
-  s.script = options.script;
-  s.hasScript = !options.script.empty();
-  s.Finish();
-  packed.uniqueFrames = static_cast<int>(pictures.size());
+  ComposeSheet(frames, options, pictures, pictureOf, places, width, height, packed);
   return true;
 }
 

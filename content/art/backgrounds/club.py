@@ -92,13 +92,14 @@ def neon_sign(doc):
         doc.add(neon(doc, f"M{x - r} {y} H{x + r} M{x} {y - r} V{y + r}", "club_yellow", 2.5, 6))
 
 
-def disco_ball(doc, cx, cy, r):
+def disco_ball(doc, cx, cy, r, per_radius=4):
+    """A mirror ball hanging from the top edge; `per_radius` mirrors across its radius (fewer read better small)."""
     doc.add(path(f"M{cx} 0 V{cy - r}", stroke="club_night", stroke_width=3))
     doc.add(circle(cx, cy, r * 2.2, fill=doc.radial([(0, "white", 0.35), (1, "white", 0)])))
     clip = doc.clip(circle(cx, cy, r))
     tiles = [circle(cx, cy, r, fill=doc.radial([(0, "#E9E4FF"), (0.7, "#9C8FD6"), (1, "#5C4A9E")], cx=0.35, cy=0.3))]
     rng = random.Random(7)
-    step = r / 4
+    step = r / per_radius
     for row in range(-4, 5):
         for col in range(-5, 6):
             x, y = cx + col * step + (row % 2) * step / 2, cy + row * step

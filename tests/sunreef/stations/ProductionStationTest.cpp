@@ -218,26 +218,55 @@ TEST_F(ProductionStationTest, ACombinationTurnsTwoCarriedItemsIntoOne) {
   EXPECT_TRUE(Level().TutorialWasTold(12));
 }
 
-TEST_F(ProductionStationTest, ACombinationCountsIngredientsAcrossStaffAndRapidClicksCancelFirst) {
+// Ingredients split between two employees could never reach the station together: the click is
+// refused rather than left waiting for ever with one of them locked in a hand.
+TEST_F(ProductionStationTest, ACombinationRefusesIngredientsSplitBetweenStaff) {
   BuildStations("", kBlender + Waiter("first", 300) + Waiter("second", 500));
   StartPlay();
   auto* blender = Find<SRStationCombination>("blender");
   TM::TMItem* daiquiri = Give(waiter("first"), "DaiquiriItem");
   TM::TMItem* cubaLibre = Give(waiter("second"), "CubaLibreItem");
+  EXPECT_FALSE(blender->CanAcceptCommand());
+  Click("blender");
+  EXPECT_FALSE(daiquiri->IsReserved());
+  EXPECT_FALSE(cubaLibre->IsReserved());
+  EXPECT_TRUE(Level().GetPendingClicks().empty());
+  EXPECT_EQ(Level().MarkersOf(*blender).size(), 0u);
+
+  // Once one of them carries both, the click is taken and reserves that employee's pair.
+  TM::TMItem* secondDaiquiri = Give(waiter("second"), "DaiquiriItem");
   ASSERT_TRUE(blender->CanAcceptCommand());
   Click("blender");
-  EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
-  EXPECT_FALSE(cubaLibre->IsReserved());  // only the first employee's items are reserved
+  EXPECT_TRUE(secondDaiquiri->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(cubaLibre->IsReservedFor(blender->GetId()));
+  EXPECT_FALSE(daiquiri->IsReserved());
+}
 
-  // The second click finds the Daiquiri reserved and is not taken; the third, within the click
-  // window, cancels every command first (the reservation too) and is then taken again.
-  ASSERT_EQ(Level().GetPendingClicks().size(), 1u);
+TEST_F(ProductionStationTest, ACombinationClickReachesTheEmployeeCarryingBothIngredients) {
+  BuildStations("", kBlender + Waiter("first", 300) + Waiter("second", 500));
+  StartPlay();
+  auto* blender = Find<SRStationCombination>("blender");
+  TM::TMItem* daiquiri = Give(waiter("second"), "DaiquiriItem");
+  TM::TMItem* cubaLibre = Give(waiter("second"), "CubaLibreItem");
   Click("blender");
-  Click("blender");
-  EXPECT_EQ(Level().GetPendingClicks().size(), 1u);
-  ASSERT_EQ(Level().MarkersOf(*blender).size(), 1u);
-  EXPECT_EQ(Level().MarkersOf(*blender).front()->GetCount(), 1);
   EXPECT_TRUE(daiquiri->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(cubaLibre->IsReservedFor(blender->GetId()));
+  EXPECT_TRUE(Level().GetPendingClicks().empty());
+  ASSERT_EQ(waiter("second")->GetCommands().size(), 1u);
+  ASSERT_TRUE(RunFor([&] { return waiter("second")->CountItems() == 1 && Idle(waiter("second")); }));
+  EXPECT_EQ(waiter("second")->GetItem(0)->GetScriptTypeName(), "ClubCombinationItem");
+  EXPECT_TRUE(waiter("first")->GetPendingItems().empty());
+  EXPECT_EQ(blender->GetCommandCount(), 0);
+}
+
+TEST_F(ProductionStationTest, AnItemWhoseClickWaitsForAFreeHandIsNobodysIngredientYet) {
+  BuildStations("", kBar + kBlender + Waiter("waiter", 300, 1));
+  StartPlay();
+  Give(waiter(), "CubaLibreItem");
+  Click("bar");  // no free hand: the click waits and its Daiquiri is not earmarked for anyone
+  ASSERT_EQ(Level().GetPendingClicks().size(), 1u);
+  ASSERT_EQ(waiter()->GetPendingItems().size(), 1u);
+  EXPECT_FALSE(Find<SRStationCombination>("blender")->CanAcceptCommand());
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(RegistrationTest, EachNameCreatesItsClass) {
   for (const NamedDisplayType& type : kGameDisplayTypes) {
     std::string name = type.name;
     bool item = name.size() > 4 && name.compare(name.size() - 4, 4, "Item") == 0;
-    if (item) EXPECT_TRUE(Creates<TM::TMItem>(type.name)) << name;
+    if (item) {
+      EXPECT_TRUE(Creates<TM::TMItem>(type.name)) << name;
+    }
   }
 }
 

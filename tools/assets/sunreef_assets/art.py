@@ -4,8 +4,9 @@ A generator is a Python file with a function build(sink). It hands finished draw
 sink.image(name, svg) for a still PNG, sink.sheet(name, frames, ...) for an animated texture (its
 frames packed by `sunreef-tool anim sheet` into one sheet PNG plus the XML sequence the engine reads),
 sink.animation(name, frames, script) for a sheet whose frames each have their own canvas, registration
-point and anchors and are trimmed to what they show (the characters). Names are relative to the output
-folder.
+point and anchors and are trimmed to what they show (the characters), sink.atlas(folder, prefix,
+sequences) for many animated textures sharing a few sheet pages (atlas.py). Names are relative to the
+output folder.
 """
 
 import importlib.util
@@ -15,6 +16,7 @@ import sys
 
 from dataclasses import dataclass, field
 
+from .atlas import Atlas
 from .svg import Svg
 from .tool import run_tool
 
@@ -48,6 +50,7 @@ class ArtSink:
         self.tool = tool        # sunreef-tool, which packs the sprite sheets
         self.jobs = []          # (svg path, png path)
         self.sheets = []        # (name, frame pngs, extra sunreef-tool arguments)
+        self.atlases = []       # Atlas, packed after rasterising
         self.written = []
 
     def _target(self, name):
@@ -117,9 +120,24 @@ class ArtSink:
             self.jobs.append((svg_path, pngs[-1]))
         return pngs
 
+    def atlas(self, folder, prefix, sequences):
+        """Animated textures (atlas.AtlasSequence) that share sheet pages: folder/NAME.xml for each
+        sequence, folder/PREFIX1.png, PREFIX2.png ... for the pages."""
+        atlas = Atlas(folder, prefix, sequences, self.work_dir)
+
+        def svg_text(width, height, name, fragment):
+            doc = Svg(width, height, name=name)
+            doc.add(fragment)
+            return doc.text()
+
+        self.jobs += atlas.drawings(svg_text)
+        self.atlases.append(atlas)
+
     def rasterise(self, jobs=2):
-        """Rasterises every drawing, then packs the frames of each sheet."""
+        """Rasterises every drawing, then packs the frames of each sheet and atlas."""
         rasterise_svg_files(self.jobs, jobs)
+        for atlas in self.atlases:
+            atlas.pack(self.tool, self._target)
         for name, pngs, options in self.sheets:
             base = self._target(name + ".xml")[:-4]
             self._target(name + ".png")

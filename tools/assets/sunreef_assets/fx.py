@@ -1,5 +1,6 @@
 """The particle pictures of the effects: content/fx/*.svg rasterised into fx/textures/, with the
-animation files (content/fx/*.xml) of the animated ones copied beside their sheets."""
+animation files (content/fx/*.xml) of the animated ones copied beside their sheets; and the level
+effects: the particle scripts under content/fx/level/ copied to the same place under assets/level/."""
 
 import glob
 import os
@@ -10,6 +11,7 @@ from .paths import CONTENT_DIR
 
 SOURCE_DIR = os.path.join(CONTENT_DIR, "fx")
 TARGET = "fx/textures"
+LEVEL_SOURCE = os.path.join(SOURCE_DIR, "level")
 
 
 def build_all(out_dir, jobs=2):
@@ -24,4 +26,9 @@ def build_all(out_dir, jobs=2):
     for xml in sorted(glob.glob(os.path.join(SOURCE_DIR, "*.xml"))):
         shutil.copyfile(xml, os.path.join(folder, os.path.basename(xml)))
         written.append(f"{TARGET}/{os.path.basename(xml)}")
+    for script in sorted(glob.glob(os.path.join(LEVEL_SOURCE, "**", "*.lua"), recursive=True)):
+        name = "level/" + os.path.relpath(script, LEVEL_SOURCE).replace(os.sep, "/")
+        os.makedirs(os.path.dirname(os.path.join(out_dir, name)), exist_ok=True)
+        shutil.copyfile(script, os.path.join(out_dir, name))
+        written.append(name)
     return written

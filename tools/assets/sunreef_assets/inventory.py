@@ -3,9 +3,13 @@
 import fnmatch
 import os
 
-from .paths import CONTENT_DIR, GENERATED_ROOTS
+from .paths import CONTENT_DIR, generated_files
 
+# (title, prefix or tuple of prefixes) in the order the inventory lists them.
 GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrounds/"), ("Characters", "characters/"),
+          ("Level: interface, common textures and effects", "level/core/common/"),
+          ("Level: night club", "level/core/club/"), ("Level: pool", "level/core/pool/"),
+          ("Level: beach", "level/core/beach/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 
@@ -27,18 +31,6 @@ def describe(name, rows):
         if fnmatch.fnmatchcase(name, pattern):
             return text
     return "(no description in content/inventory.tsv)"
-
-
-def generated_files(root):
-    names = []
-    for entry in GENERATED_ROOTS:
-        path = os.path.join(root, entry)
-        if os.path.isfile(path):
-            names.append(entry)
-        for folder, _, files in os.walk(path):
-            for f in files:
-                names.append(os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/"))
-    return sorted(names)
 
 
 def size_text(n):

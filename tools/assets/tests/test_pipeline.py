@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ET
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from sunreef_assets import art, audio, paths, sequencer, strings, synth  # noqa: E402
+from sunreef_assets import art, atlas, audio, paths, pngio, sequencer, strings, synth  # noqa: E402
 
 
 def engine_rows(text):
@@ -235,6 +235,91 @@ class SheetTest(unittest.TestCase):
             sink = art.ArtSink(out, out, tool=os.path.join(out, "no-such-tool"))
             sink.sheet("t", numbered_frames(2, 10, 10), 10, 10, (5, 5), 50)
             sink.rasterise()
+
+
+class GeneratedFilesTest(unittest.TestCase):
+    def test_level_folders_keep_their_hand_written_files(self):
+        """A full build clears what GENERATED_ROOTS names; a level's scripts share its folder and must stay."""
+        with tempfile.TemporaryDirectory() as root:
+            files = ["level/core/club/level_1.lua", "level/core/club/navgraph_a.xml", "level/core/club/navgraph_x.xml",
+                     "level/core/pool/scenery/background.png", "level/core/common/hud/strip.png",
+                     "level/core/common/textures/marker_back.png", "level/core/common/textures/goals/tooltip.png",
+                     "level/core/common/textures/goal_complete.png", "ui/icons/coin.png", "strings.xml", "scripts/states/mainmenu.lua"]
+            for name in files:
+                os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+                open(os.path.join(root, name), "w").close()
+            self.assertEqual(paths.generated_files(root),
+                             ["level/core/club/navgraph_a.xml", "level/core/common/hud/strip.png",
+                              "level/core/common/textures/goal_complete.png", "level/core/common/textures/goals/tooltip.png",
+                              "level/core/common/textures/marker_back.png", "level/core/pool/scenery/background.png",
+                              "strings.xml", "ui/icons/coin.png"])
+            self.assertNotIn("level/core/club", paths.generated_entries(root))
+
+
+class PngTest(unittest.TestCase):
+    def test_crop_round_trip_and_bounds(self):
+        rows = [bytearray(4 * 6) for _ in range(5)]
+        rows[1][2 * 4:3 * 4] = bytes([10, 20, 30, 255])      # one pixel at (2, 1)
+        rows[3][4 * 4 + 3] = 1                              # a barely visible one at (4, 3)
+        self.assertEqual(pngio.alpha_bounds(6, 5, rows), (2, 1, 5, 4))
+        self.assertIsNone(pngio.alpha_bounds(6, 5, [bytearray(24) for _ in range(5)]))
+        with tempfile.TemporaryDirectory() as out:
+            path = os.path.join(out, "cut.png")
+            pngio.write_rgba(path, rows, 1, 1, 6, 5)
+            w, h, back = pngio.read_rgba(path)
+        self.assertEqual((w, h), (5, 4))
+        self.assertEqual([bytes(r) for r in back], [bytes(r[4:]) for r in rows[1:]])
+
+
+class ShelfFitTest(unittest.TestCase):
+    def test_fits_like_the_packer(self):
+        cases = [([(1024, 1024)], True), ([(1025, 10)], False), ([(512, 512)] * 4, False),   # padding
+                 ([(511, 511)] * 4, True), ([(100, 1000), (100, 30)], True), ([(600, 600), (600, 600)], False)]
+        for sizes, fits in cases:
+            with self.subTest(sizes=sizes[:2]):
+                self.assertEqual(atlas.shelf_fits(sizes), fits)
+
+
+@unittest.skipUnless(os.access(TOOL, os.X_OK) and shutil.which("rsvg-convert"),
+                     "needs a built sunreef-tool (or SUNREEF_TOOL) and rsvg-convert")
+class AtlasTest(unittest.TestCase):
+    def build(self, sequences):
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        sink = art.ArtSink(out, os.path.join(out, "work"), tool=TOOL)
+        sink.atlas("level/t", "page_", sequences)
+        sink.rasterise()
+        return out, sink.written
+
+    def frames(self, out, name):
+        root = ET.parse(os.path.join(out, "level/t", name + ".xml")).getroot()
+        return root.find("img").get("name"), [{k: int(f.get(k)) for k in ("x", "y", "w", "h", "regx", "regy")}
+                                             for f in root.find("framelist")]
+
+    def test_trimmed_frames_still_stand_on_the_position(self):
+        # a 100 x 80 canvas; one frame has a box at x 60..80, y 50..80, the other a box at x 20..30, y 30..80
+        seq = atlas.AtlasSequence("thing", 100, 80, ['<rect x="60" y="50" width="20" height="30" fill="#123456"/>',
+                                                     '<rect x="20" y="30" width="10" height="50" fill="#654321"/>'],
+                                  "function Normal()\n    frames{1,2};\nend\n")
+        out, written = self.build([seq])
+        page, frames = self.frames(out, "thing")
+        self.assertEqual(page, "page_1.png")
+        self.assertEqual(sorted(written), ["level/t/page_1.png", "level/t/thing.xml"])
+        # one height for the sequence, cut at the highest pixel; the bottom edge is the canvas bottom
+        self.assertEqual({f["h"] for f in frames}, {52})
+        for f in frames:
+            self.assertEqual(f["regy"], f["h"] // 2)
+        # each frame's sides are its own, and the registration point stays on the canvas's middle column
+        self.assertEqual([(f["w"], f["regx"]) for f in frames], [(22, 50 - 59), (12, 50 - 19)])
+
+    def test_sequences_share_pages_and_drawings(self):
+        box = '<rect x="10" y="10" width="480" height="480" fill="#123456"/>'
+        big = [atlas.AtlasSequence(f"big{i}", 500, 500, [box.replace("#123456", f"#1234{i:02d}")], "") for i in range(5)]
+        alias = atlas.AtlasSequence("alias", 500, 500, [box.replace("#123456", "#123400")], "")
+        out, written = self.build(big + [alias])
+        pages = {self.frames(out, s.name)[0] for s in big}
+        self.assertEqual(pages, {"page_1.png", "page_2.png"})      # four of these fit one page, five need two
+        self.assertEqual(self.frames(out, "alias")[1][0], self.frames(out, "big0")[1][0])   # drawn once
 
 
 if __name__ == "__main__":
