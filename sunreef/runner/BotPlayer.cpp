@@ -44,7 +44,7 @@ bool BotPlayer::MayClick(const States::StateCoreLevel& level, const TM::TMStatio
 bool BotPlayer::Click(PlayerInput& input, States::StateCoreLevel& level, TM::TMStation& station) {
   if (!MayClick(level, station)) return false;
   // The pointer comes over the station first: a station answers a press only while it is pointed at.
-  TPoint at = ClickPoint(station);
+  TPoint at = ClickPoint(level, station);
   input.Input(Line("move", at), 1);
   input.Input(Line("click", at), 2);
   busyUntil_ = input.Frame() + 3;

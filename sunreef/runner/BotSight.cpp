@@ -28,6 +28,8 @@ namespace {
 
 // Guests placed on an activity area are kept this far apart (their markers must not overlap).
 constexpr float kPlacedSpacing = 110;
+// The points tried on a station's picture for a click.
+constexpr float kClickStep = 6;
 // The spots tried on an activity area: a grid over the screen.
 constexpr float kSpotStep = 20;
 constexpr float kScreenWidth = 800;
@@ -39,12 +41,33 @@ TPoint Centre(const Lanternkit::TEdgeRect& box) {
 
 }  // namespace
 
-TPoint ClickPoint(TM::TMStation& station) {
+TPoint ClickPoint(const States::StateCoreLevel& level, TM::TMStation& station) {
+  TPoint centre = station.GetPosition();
+  Lanternkit::TEdgeRect box{centre.x - 40, centre.y - 80, centre.x + 40, centre.y};
   if (Core::Bitmap* image = station.GetImage(); image && image->IsVisible())
-    return Centre(image->GetBounds(station.WorldDrawSpec()));
-  if (Core::DisplayObjectContainer* parent = station.GetParent())
-    return Centre(station.GetBounds(parent->WorldDrawSpec()));
-  return station.GetPosition();
+    box = image->GetBounds(station.WorldDrawSpec());
+  else if (Core::DisplayObjectContainer* parent = station.GetParent())
+    box = station.GetBounds(parent->WorldDrawSpec());
+  centre = Centre(box);
+  // A press that finds nothing under it cancels every order: the point must be the station's, and
+  // clear of the people in front of it. The middle when it is, else the first such point on a grid
+  // over the picture, row by row from the middle outwards.
+  auto free = [&](TPoint p) {
+    if (!station.HitsPointer(p)) return false;
+    for (TM::TMCustomer* guest : level.LiveCustomers())
+      if (guest->IsVisible() && guest->PictureHit(p)) return false;
+    for (TM::TMEmployee* employee : level.GetEmployees())
+      if (employee->IsVisible() && employee->PictureHit(p)) return false;
+    return true;
+  };
+  if (free(centre)) return centre;
+  float halfWidth = (box.right - box.left) / 2, halfHeight = (box.bottom - box.top) / 2;
+  for (float dy = 0; dy <= halfHeight; dy += kClickStep)
+    for (float sy : {1.0f, -1.0f})
+      for (float dx = 0; dx <= halfWidth; dx += kClickStep)
+        for (float sx : {1.0f, -1.0f})
+          if (TPoint p{centre.x + sx * dx, centre.y + sy * dy}; free(p)) return p;
+  return centre;
 }
 
 TPoint GrabPoint(TM::TMCustomer& guest) {
@@ -90,7 +113,7 @@ bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, TPoin
       if (station == guest.GetCurrentStation() || station->IsQueue() || !station->ProvidesService(wish) ||
           !station->IsAvailable())
         continue;
-      to = ClickPoint(*station);
+      to = ClickPoint(level, *station);
       return true;
     }
     return false;

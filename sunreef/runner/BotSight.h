@@ -23,8 +23,9 @@ namespace KIV::Sunreef::BotSight {
 // The level's clock.
 int Now(const States::StateCoreLevel& level);
 
-// Where a click reaches the station: the middle of its picture.
-Lanternkit::TPoint ClickPoint(TimeManagement::TMStation& station);
+// Where a click reaches the station: a point of its picture that no guest or staff member covers,
+// the middle when it can be.
+Lanternkit::TPoint ClickPoint(const States::StateCoreLevel& level, TimeManagement::TMStation& station);
 // Where a press picks the guest up: the middle of its picture.
 Lanternkit::TPoint GrabPoint(TimeManagement::TMCustomer& guest);
 
