@@ -50,7 +50,7 @@ class SunreefGame : public KIV::Core::Game {
   bool IsResolutionMessageShown() const { return resolutionMessageShown_; }
   void SetResolutionMessageShown(bool shown) { resolutionMessageShown_ = shown; }
 
-  // Objective types of Part-7 goals; -1 for names not in the tables.
+  // Objective types of the level goals; -1 for names not in the tables.
   static int ObjectiveTypeOfItem(const std::string& itemType);
   static int ObjectiveTypeOfStation(const std::string& stationType);
 

@@ -31,6 +31,9 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int GetMaxUpgradeLevel() const { return maxUpgradeLevel_; }
   int GetLevel() const { return level_; }
   void SetLevel(int level) { level_ = level; }
+  // The price of the next level (the level data's cost).
+  int GetCost() const { return data_.cost; }
+  void SetCost(int cost) { data_.cost = cost; }
   bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
   // A negative maximum sets no limit.
   bool IsAtMaxLevel() const { return maxUpgradeLevel_ >= 0 && level_ >= maxUpgradeLevel_; }
@@ -53,8 +56,6 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   };
   const LevelData& GetLevelData() const { return data_; }
   LevelData& GetLevelData() { return data_; }
-  // The price of the next level.
-  int GetCost() const { return data_.cost; }
 
   const std::string& GetFontName() const { return fontName_; }
   int GetFontSize() const { return fontSize_; }

@@ -14,7 +14,7 @@
 #include "kiv/timemanagement/TMTableReading.h"
 #include "sunreef/SRMessages.h"
 #include "sunreef/guests/SRCustomerStates.h"
-#include "sunreef/guests/SREventActivity.h"
+#include "sunreef/stations/SREventActivity.h"
 #include "sunreef/guests/SRPatience.h"
 #include "sunreef/hud/SRStarEffect.h"
 #include "sunreef/level/SRLevel.h"

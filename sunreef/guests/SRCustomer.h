@@ -11,6 +11,7 @@
 #include "kiv/core/display/SoundHandler.h"
 #include "kiv/timemanagement/TMCustomer.h"
 #include "sunreef/guests/SRPlacementGauge.h"
+#include "sunreef/stations/SRDropAreaGuest.h"
 
 namespace KIV::Core {
 class Bitmap;
@@ -25,7 +26,7 @@ class SRLevel;
 class SRPatience;
 struct SRActivityKind;
 
-class SRCustomer : public TimeManagement::TMCustomer {
+class SRCustomer : public TimeManagement::TMCustomer, public SRDropAreaGuest {
   KIV_OBJECT_TYPE(SRCustomer, TMCustomer)
 
  public:
@@ -142,9 +143,9 @@ class SRCustomer : public TimeManagement::TMCustomer {
   bool IsBadPlacement() const { return badPlacement_; }
   void SetBadPlacement(bool bad) { badPlacement_ = bad; }
   // Doing an activity on an area (placed, not waiting for a partner).
-  bool IsInActivity() const;
+  bool IsInActivity() const override;
   // Shows or hides the marker of a placed guest (while another guest is placed on its area).
-  void ShowPlacementMarker(bool shown);
+  void ShowPlacementMarker(bool shown) override;
   // The guest's marker counts on its area (placed and still doing or waiting for its activity).
   bool HasPlacedMarker() const { return placedMarker_; }
   void SetPlacedMarker(bool placed) { placedMarker_ = placed; }

@@ -15,6 +15,9 @@ int Outcome(const std::vector<TimeManagement::TMGoal>& goals);
 inline bool IsWon(int outcome) { return outcome == 2 || outcome == 3; }
 // Money earned plus a tenth of it for every complete optional goal.
 int Score(int moneyEarned, const std::vector<TimeManagement::TMGoal>& goals);
+// A par-time goal counts when the level is won within its time: the clock shows whole seconds, so
+// any time the clock still shows as the par time is in time (120 999 ms for a par of 120 000 ms).
+inline bool WithinParTime(int elapsedMs, int parTimeMs) { return elapsedMs < parTimeMs + 1000; }
 // An activity's rating in [0, 1] as a level from 1 to 5; 0 for a failed one (below 0).
 int RatingLevel(double rating);
 // "%02d:%02d" of minutes and seconds.

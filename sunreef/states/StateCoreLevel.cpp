@@ -436,8 +436,8 @@ void StateCoreLevel::Win() {
   ended_ = true;
   for (TM::TMGoal& goal : GetGoals()) {
     if (goal.type != TM::TMGoal::kTypeParTime) continue;
-    int elapsed = GetElapsedPlayTime();
-    goal.Offer(elapsed < goal.condition + 1000 ? goal.condition + 1000 : 0);
+    // Offered as the condition itself when in time, else as nothing.
+    goal.Offer(Scoring::WithinParTime(GetElapsedPlayTime(), goal.condition) ? goal.condition : -1);
   }
   if (SRHUD* hud = hud_.Get()) {
     if (GameClock* clock = hud->GetClock()) clock->Stop();

@@ -162,6 +162,13 @@ bool SRStationDropArea::ContainsPoint(TPoint point) const {
   return false;
 }
 
+std::vector<SRPlacementZone> SRStationDropArea::GetPlacementZones() const {
+  std::vector<SRPlacementZone> zones;
+  zones.reserve(boundingCircles_.size());
+  for (const Ellipse& e : boundingCircles_) zones.push_back({e.cx, e.cy, e.rx, e.ry});
+  return zones;
+}
+
 bool SRStationDropArea::HitTest(TPoint point, const Core::TDrawSpec& parentSpec, int) {
   bool ok = false;
   Lanternkit::TMatrix2D toParent = parentSpec.matrix.Inverse(&ok);

@@ -7,20 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "sunreef/guests/SRPlacementArea.h"
+#include "sunreef/stations/SRDropAreaGuest.h"
 #include "sunreef/stations/SRStation.h"
 
 namespace KIV::Sunreef {
 
-// What the drop area asks of the guests on it (the resort's guests answer it): whether the guest is
-// doing its activity, and showing or hiding its placement marker.
-class SRDropAreaGuest {
- public:
-  virtual ~SRDropAreaGuest() = default;
-  virtual bool IsInActivity() const = 0;
-  virtual void ShowPlacementMarker(bool shown) = 0;
-};
-
-class SRStationDropArea : public SRStation {
+class SRStationDropArea : public SRStation, public SRPlacementArea {
   KIV_OBJECT_TYPE(SRStationDropArea, SRStation)
 
  public:
@@ -56,14 +49,16 @@ class SRStationDropArea : public SRStation {
   bool ContainsPoint(Lanternkit::TPoint point) const;
 
   // A guest dropped onto the area gives up its place but stays among the present guests.
-  void ReleasePlace(Object::Id guest);
+  void ReleasePlace(Object::Id guest) override;
   // The guest leaves the area (1012); the count falls once whether or not it gave its place up.
   void GuestLeaves(Object::Id guest);
   // The next standing point after an activity, in turn; the reach point when the area has none.
-  Lanternkit::TPoint NextExitPoint();
-  float GetIndicatorArea() const { return indicatorAreaMultiplier_; }
-  float GetIndicatorSpeed() const { return indicatorSpeedMultiplier_; }
-  float GetWrongDropMultiplier() const { return wrongDropMultiplier_; }
+  Lanternkit::TPoint NextExitPoint() override;
+  float GetIndicatorArea() const override { return indicatorAreaMultiplier_; }
+  float GetIndicatorSpeed() const override { return indicatorSpeedMultiplier_; }
+  float GetWrongDropMultiplier() const override { return wrongDropMultiplier_; }
+  // The bounding ellipses, already in the space of the station's parent.
+  std::vector<SRPlacementZone> GetPlacementZones() const override;
   void ShowPlacedMarkers();
   void HidePlacedMarkers();
   // The guests in their activity, and the number of complete sets (the smallest count of one

@@ -48,14 +48,7 @@ void SRStationEvent::ReadActivities(const TWindowStyle& style) {
     std::unique_ptr<TLuaTable> entry = list->Table(i);
     if (!entry) continue;
     auto activity = std::make_unique<SREventActivity>();
-    TWindowStyle table(entry.get());
-    activity->name = table.GetString("name", "");
-    activity->guestTypes = TM::ReadStringList(table, "customer");
-    activity->service = table.GetString("service", "");
-    activity->minAge = TM::ReadInt(table, "minAge", 0);
-    activity->maxAge = TM::ReadInt(table, "maxAge", 9999);
-    activity->gender = TM::ReadInt(table, "gender", 0);
-    activity->gameScript = table.GetString("gameScript", "");
+    activity->ReadTable(TWindowStyle(entry.get()));
     // Invited guests find the stand by the activity's service.
     if (!activity->service.empty()) AddService(activity->service);
     activities_.push_back(std::move(activity));

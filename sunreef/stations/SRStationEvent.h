@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kiv/core/base/Object.h"
-#include "sunreef/guests/SREventActivity.h"
+#include "sunreef/stations/SREventActivity.h"
 #include "sunreef/stations/SRStation.h"
 
 namespace KIV::Sunreef {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "sunreef/guests/SRServiceTerms.h"
 #include "sunreef/stations/SRStation.h"
 
 namespace KIV::TimeManagement {
@@ -17,7 +18,7 @@ class TMService;
 
 namespace KIV::Sunreef {
 
-class SRStationService : public SRStation {
+class SRStationService : public SRStation, public SRServiceTerms {
   KIV_OBJECT_TYPE(SRStationService, SRStation)
 
  public:
@@ -47,7 +48,7 @@ class SRStationService : public SRStation {
   bool IsDirty() const { return dirty_; }
   bool CanGetDirty() const { return canGetDirty_; }
   bool IsAutoClean() const { return autoClean_; }
-  float GetConsumeTimeMultiplier() const { return consumeTimeMultiplier_; }
+  float GetConsumeTimeMultiplier() const override { return consumeTimeMultiplier_; }
   float GetDeliveryTimeMultiplier() const { return deliveryTimeMultiplier_; }
   int GetCleanupTime() const { return cleanupTime_; }
 

@@ -147,14 +147,17 @@ TEST_F(ActivityTest, ReleasingAtTheMinimumRatesZeroAndTheGoodDropPaysTheService)
 TEST_F(ActivityTest, AMarkerNearTheEdgeOfTheAreaIsSmallerAndRatesLower) {
   BuildArea();
   SRCustomer* guest = Arrive("ClubFemale1", "SquareDance");
-  // Half way to the ellipse's top leaves room for 0.5 x 150 / 48 units, more than the gauge's 1.
+  // The marker's unit is half its picture's width. Half way to the ellipse's top leaves room for
+  // 0.5 x 150 units' worth of marker, more than the gauge's 1.
   Place(*guest, {400, 275}, [](const SRPlacementGauge& g) { return AtMaximum(g); });
   EXPECT_DOUBLE_EQ(guest->GetMarkerSize(), 1.0);
   Frames(2);
   SRCustomer* edge = Arrive("ClubFemale1", "SquareDance");
   Place(*edge, {560, 350}, [](const SRPlacementGauge& g) { return AtMaximum(g); });  // 0.2 of the way in
-  EXPECT_NEAR(edge->GetMarkerSize(), 0.2 * 150 / 48, 1e-6);
-  EXPECT_NEAR(edge->GetLastRating(), (0.2 * 150 / 48 - 0.4) / 0.6, 1e-6);
+  const double room = 0.2 * 150 / edge->MarkerUnit();
+  ASSERT_LT(room, 1.0);  // the edge, not the gauge, limits the marker
+  EXPECT_NEAR(edge->GetMarkerSize(), room, 1e-6);
+  EXPECT_NEAR(edge->GetLastRating(), (room - 0.4) / 0.6, 1e-6);
 }
 
 TEST_F(ActivityTest, AReleaseOffTheAreaPutsTheGuestBackInLineAndChangesNothingElse) {

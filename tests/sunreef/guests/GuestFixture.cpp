@@ -177,7 +177,8 @@ TPoint GuestDropArea::NextExitPoint() {
 
 void GuestEventStation::InitFromTable(const Lanternkit::TWindowStyle& style) {
   TMStation::InitFromTable(style);
-  if (std::unique_ptr<Lanternkit::TLuaTable> table{style.GetTable("activity")}) activity.ReadTable(*table);
+  if (std::unique_ptr<Lanternkit::TLuaTable> table{style.GetTable("activity")})
+    activity.ReadTable(Lanternkit::TWindowStyle(table.get()));
   AddService(activity.service);
 }
 

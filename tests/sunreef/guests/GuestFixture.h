@@ -12,7 +12,7 @@
 #include "kiv/timemanagement/TMStation.h"
 #include "kiv/timemanagement/TMStationQueue.h"
 #include "sunreef/guests/SRCustomer.h"
-#include "sunreef/guests/SREventActivity.h"
+#include "sunreef/stations/SREventActivity.h"
 #include "sunreef/guests/SRPlacementArea.h"
 #include "sunreef/guests/SRServiceTerms.h"
 #include "tests/sunreef/support/SRLevelFixture.h"

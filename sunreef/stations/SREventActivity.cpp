@@ -1,24 +1,19 @@
-#include "sunreef/guests/SREventActivity.h"
+#include "sunreef/stations/SREventActivity.h"
 
 #include <algorithm>
 
-#include "engine/script/LuaValue.h"
+#include "engine/script/WindowStyle.h"
 #include "kiv/timemanagement/TMTableReading.h"
 
 namespace KIV::Sunreef {
 
-void SREventActivity::ReadTable(const Lanternkit::TLuaObjectWrapper& table) {
+void SREventActivity::ReadTable(const Lanternkit::TWindowStyle& table) {
   name = table.GetString("name", "");
-  guestTypes.clear();
-  if (table.FieldType("customer") == LUA_TSTRING) {
-    guestTypes.push_back(table.GetString("customer", ""));
-  } else if (std::unique_ptr<Lanternkit::TLuaTable> list = table.Table("customer")) {
-    guestTypes = TimeManagement::StringListOf(*list);
-  }
+  guestTypes = TimeManagement::ReadStringList(table, "customer");
   service = table.GetString("service", "");
-  minAge = table.GetInt("minAge", 0);
-  maxAge = table.GetInt("maxAge", 9999);
-  gender = table.GetInt("gender", 0);
+  minAge = TimeManagement::ReadInt(table, "minAge", 0);
+  maxAge = TimeManagement::ReadInt(table, "maxAge", 9999);
+  gender = TimeManagement::ReadInt(table, "gender", 0);
   gameScript = table.GetString("gameScript", "");
 }
 

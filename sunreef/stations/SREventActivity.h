@@ -10,7 +10,7 @@
 #include "kiv/core/base/Object.h"
 
 namespace Lanternkit {
-class TLuaObjectWrapper;
+class TWindowStyle;
 }
 
 namespace KIV::Sunreef {
@@ -21,7 +21,7 @@ class SREventActivity : public Core::Object {
  public:
   // "name", "customer" (a type name or a list of them), "service", "minAge" (0), "maxAge" (9999),
   // "gender" (0), "gameScript".
-  void ReadTable(const Lanternkit::TLuaObjectWrapper& table);
+  void ReadTable(const Lanternkit::TWindowStyle& table);
 
   // The guest may accept: its type is listed (or the list is empty), the activity's gender is 0 or
   // the guest's is 0 or both are equal, and its age lies in the range (both ends included).
