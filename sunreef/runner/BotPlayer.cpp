@@ -53,9 +53,16 @@ bool BotPlayer::Click(PlayerInput& input, States::StateCoreLevel& level, TM::TMS
 }
 
 bool BotPlayer::DragToActivity(PlayerInput& input, States::StateCoreLevel& level, TM::TMCustomer& guest) {
+  // A drag that did not take (the guest came back to wait) is tried again a little later, at
+  // another spot; the other guests are looked after in between.
+  auto last = lastDragMs_.find(guest.GetId());
+  if (last != lastDragMs_.end() && Now(level) - last->second < kDragRetryGapMs) return false;
+  int& attempt = dragAttempts_[guest.GetId()];
   TPoint to;
-  if (!DropPoint(level, guest, to)) return false;
-  TPoint from = GrabPoint(guest);
+  if (!DropPoint(level, guest, attempt, to)) return false;
+  ++attempt;
+  lastDragMs_[guest.GetId()] = Now(level);
+  TPoint from = GrabPoint(level, guest);
   // Pointed at, pressed, carried over in two steps, let go: as a hand would.
   input.Input(Line("move", from), 1);
   input.Input(Line("down", from), 2);

@@ -26,6 +26,8 @@ class BotPlayer : public IdlePlayer {
   // Clicks on one station closer than this are taken by the game as a rapid click (which cancels
   // every order), so the bot leaves at least this much game time between them.
   static constexpr int kSameStationGapMs = 600;
+  // A guest whose drag did not take is carried again after this much game time at the soonest.
+  static constexpr int kDragRetryGapMs = 1500;
 
   void Act(PlayerInput& input, States::StateCoreLevel* level, bool levelOnTop) override;
 
@@ -39,6 +41,8 @@ class BotPlayer : public IdlePlayer {
   long nextThink_ = 0;
   long busyUntil_ = 0;  // the last frame of a drag under way
   std::map<Core::Object::Id, int> lastClickMs_;  // station -> level time of the bot's last click on it
+  std::map<Core::Object::Id, int> lastDragMs_;   // guest -> level time of its last drag
+  std::map<Core::Object::Id, int> dragAttempts_;  // guest -> drags so far
 };
 
 }  // namespace KIV::Sunreef

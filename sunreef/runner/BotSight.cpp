@@ -39,28 +39,11 @@ TPoint Centre(const Lanternkit::TEdgeRect& box) {
   return {(box.left + box.right) / 2.0f, (box.top + box.bottom) / 2.0f};
 }
 
-}  // namespace
-
-TPoint ClickPoint(const States::StateCoreLevel& level, TM::TMStation& station) {
-  TPoint centre = station.GetPosition();
-  Lanternkit::TEdgeRect box{centre.x - 40, centre.y - 80, centre.x + 40, centre.y};
-  if (Core::Bitmap* image = station.GetImage(); image && image->IsVisible())
-    box = image->GetBounds(station.WorldDrawSpec());
-  else if (Core::DisplayObjectContainer* parent = station.GetParent())
-    box = station.GetBounds(parent->WorldDrawSpec());
-  centre = Centre(box);
-  // A press that finds nothing under it cancels every order: the point must be the station's, and
-  // clear of the people in front of it. The middle when it is, else the first such point on a grid
-  // over the picture, row by row from the middle outwards.
-  auto free = [&](TPoint p) {
-    if (!station.HitsPointer(p)) return false;
-    for (TM::TMCustomer* guest : level.LiveCustomers())
-      if (guest->IsVisible() && guest->PictureHit(p)) return false;
-    for (TM::TMEmployee* employee : level.GetEmployees())
-      if (employee->IsVisible() && employee->PictureHit(p)) return false;
-    return true;
-  };
-  if (free(centre)) return centre;
+// The first point of `box` for which `free` holds, row by row from the middle outwards; the middle
+// when none does.
+template <class Free>
+TPoint FreePoint(const Lanternkit::TEdgeRect& box, Free free) {
+  TPoint centre = Centre(box);
   float halfWidth = (box.right - box.left) / 2, halfHeight = (box.bottom - box.top) / 2;
   for (float dy = 0; dy <= halfHeight; dy += kClickStep)
     for (float sy : {1.0f, -1.0f})
@@ -70,9 +53,39 @@ TPoint ClickPoint(const States::StateCoreLevel& level, TM::TMStation& station) {
   return centre;
 }
 
-TPoint GrabPoint(TM::TMCustomer& guest) {
-  if (Core::Bitmap* picture = guest.GetPicture()) return Centre(picture->GetBounds(guest.WorldDrawSpec()));
-  return guest.GetPosition();
+// Some guest or staff member other than `self` is under the point.
+bool SomebodyElseAt(const States::StateCoreLevel& level, const Core::DisplayObject* self, TPoint p) {
+  for (TM::TMCustomer* guest : level.LiveCustomers())
+    if (guest != self && guest->IsVisible() && guest->PictureHit(p)) return true;
+  for (TM::TMEmployee* employee : level.GetEmployees())
+    if (employee != self && employee->IsVisible() && employee->PictureHit(p)) return true;
+  return false;
+}
+
+}  // namespace
+
+// A press that finds nothing under it cancels every order: the point must be the station's (or the
+// guest's), and clear of the people in front of it.
+TPoint ClickPoint(const States::StateCoreLevel& level, TM::TMStation& station) {
+  TPoint at = station.GetPosition();
+  Lanternkit::TEdgeRect box{at.x - 40, at.y - 80, at.x + 40, at.y};
+  if (Core::Bitmap* image = station.GetImage(); image && image->IsVisible())
+    box = image->GetBounds(station.WorldDrawSpec());
+  else if (Core::DisplayObjectContainer* parent = station.GetParent())
+    box = station.GetBounds(parent->WorldDrawSpec());
+  return FreePoint(box, [&](TPoint p) { return station.HitsPointer(p) && !SomebodyElseAt(level, nullptr, p); });
+}
+
+TPoint GrabPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest) {
+  Core::Bitmap* picture = guest.GetPicture();
+  if (!picture) return guest.GetPosition();
+  return FreePoint(picture->GetBounds(guest.WorldDrawSpec()),
+                   [&](TPoint p) {
+                     if (!guest.PictureHit(p) || SomebodyElseAt(level, &guest, p)) return false;
+                     for (TM::TMStation* station : level.GetStations())
+                       if (station->HitsPointer(p)) return false;
+                     return true;
+                   });
 }
 
 bool InState(const TM::TMCustomer& guest, const char* state) { return std::string(guest.StateName()) == state; }
@@ -106,7 +119,7 @@ bool ItemSupply::Take(std::map<std::string, int>& pool, const std::string& item)
   return true;
 }
 
-bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, TPoint& to) {
+bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, int attempt, TPoint& to) {
   if (InState(guest, "SRCustomerStateWaitingActivityService")) {
     std::string wish = guest.FirstWish();
     for (TM::TMStation* station : level.GetStations()) {
@@ -121,23 +134,35 @@ bool DropPoint(const States::StateCoreLevel& level, TM::TMCustomer& guest, TPoin
   TM::TMStation* at = guest.GetCurrentStation();
   if (!at || !at->Is<SRStationDropArea>()) return false;
   auto* area = static_cast<SRStationDropArea*>(at);
+  // The area's spots clear of the guests placed there, the most central first (a spot near the
+  // edge may leave the guest's ring outside the area); a retry takes the next one.
+  std::vector<TPoint> spots;
+  TPoint middle{0, 0};
   for (float y = kSpotStep; y < kScreenHeight; y += kSpotStep) {
     for (float x = kSpotStep; x < kScreenWidth; x += kSpotStep) {
-      TPoint spot{x, y};
-      if (!area->ContainsPoint(spot)) continue;
-      bool clear = true;
-      for (Core::Object::Id id : area->GetPresent()) {
-        auto* other = Core::Object::FindAs<SRCustomer>(id);
-        if (other && other != &guest && other->HasPlacedMarker() &&
-            std::hypot(other->GetAnchor().x - x, other->GetAnchor().y - y) < kPlacedSpacing)
-          clear = false;
-      }
-      if (!clear) continue;
-      to = spot;
-      return true;
+      if (!area->ContainsPoint({x, y})) continue;
+      spots.push_back({x, y});
+      middle = middle + TPoint{x, y};
     }
   }
-  return false;
+  if (spots.empty()) return false;
+  middle = middle * (1.0f / static_cast<float>(spots.size()));
+  auto clear = [&](TPoint spot) {
+    for (Core::Object::Id id : area->GetPresent()) {
+      auto* other = Core::Object::FindAs<SRCustomer>(id);
+      if (other && other != &guest && other->HasPlacedMarker() &&
+          std::hypot(other->GetAnchor().x - spot.x, other->GetAnchor().y - spot.y) < kPlacedSpacing)
+        return false;
+    }
+    return true;
+  };
+  spots.erase(std::remove_if(spots.begin(), spots.end(), [&](TPoint spot) { return !clear(spot); }), spots.end());
+  if (spots.empty()) return false;
+  auto distance = [&](TPoint p) { return std::hypot(p.x - middle.x, p.y - middle.y); };
+  std::stable_sort(spots.begin(), spots.end(), [&](TPoint a, TPoint b) { return distance(a) < distance(b); });
+  // The guest hangs from the pointer where it was picked up: its feet must land on the spot.
+  to = spots[static_cast<size_t>(attempt) % spots.size()] + (GrabPoint(level, guest) - guest.GetPosition());
+  return true;
 }
 
 bool GuestsWaitInLine(const std::vector<TM::TMCustomer*>& guests) {

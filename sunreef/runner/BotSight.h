@@ -26,8 +26,9 @@ int Now(const States::StateCoreLevel& level);
 // Where a click reaches the station: a point of its picture that no guest or staff member covers,
 // the middle when it can be.
 Lanternkit::TPoint ClickPoint(const States::StateCoreLevel& level, TimeManagement::TMStation& station);
-// Where a press picks the guest up: the middle of its picture.
-Lanternkit::TPoint GrabPoint(TimeManagement::TMCustomer& guest);
+// Where a press picks the guest up: a point of its picture that nobody else covers, the middle when
+// it can be.
+Lanternkit::TPoint GrabPoint(const States::StateCoreLevel& level, TimeManagement::TMCustomer& guest);
 
 bool InState(const TimeManagement::TMCustomer& guest, const char* state);
 
@@ -40,8 +41,10 @@ bool GuestsWaitInLine(const std::vector<TimeManagement::TMCustomer*>& guests);
 
 // Where a guest waiting for an activity is carried: from a drag line onto the middle of a free
 // station offering its next wish; at an activity area onto a spot of the area clear of the guests
-// placed there. False when there is none now.
-bool DropPoint(const States::StateCoreLevel& level, TimeManagement::TMCustomer& guest, Lanternkit::TPoint& to);
+// placed there, the most central first; `attempt` (from 0) picks a later spot for a retry. False when
+// there is none now.
+bool DropPoint(const States::StateCoreLevel& level, TimeManagement::TMCustomer& guest, int attempt,
+               Lanternkit::TPoint& to);
 
 // Items of each kind the staff hold or will collect and have not promised to a chair yet, and items
 // ordered at the bars and not collected yet. Each guest served from them takes one.

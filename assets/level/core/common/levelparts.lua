@@ -83,11 +83,11 @@ local function Station(kind, place, keys)
 end
 
 -- Seat `i` of the layout, of type `kind`, for the given services; guests who find every seat taken
--- wait in the seats' line.
-function LevelSeat(kind, i, services)
+-- wait in the seats' line. A seat that `getsDirty` must be cleaned by the staff after each guest.
+function LevelSeat(kind, i, services, getsDirty)
   return Station(kind, SceneryLayout.seat[i], {
     image = Folder() .. "stations/" .. string.lower(kind) .. "_1.xml", service = services, capacity = 1,
-    queued = true, maxCommands = 2 })
+    queued = true, maxCommands = 2, canGetDirty = getsDirty == true })
 end
 
 -- The line of the seats of type `kind`.
@@ -110,7 +110,9 @@ function LevelDragLine(name, x, y, services)
                    reachPoint = { x = 0, y = 0 }, queueOffset = { x = 0, y = -36 } }
 end
 
--- The area's activity area (dance floor, pool or sea) of type `kind`, for the given services.
+-- The area's activity area (dance floor, pool or sea) of type `kind`, for the given services. It
+-- shows no picture of its own for now (the background leaves its place clear): with its picture, a
+-- press on a guest waiting in front of it goes to the area instead, and nobody can be carried onto it.
 function LevelActivityArea(kind, services, capacity)
   local place = SceneryLayout.droparea[1]
   local anchors = StationAnchors[kind]
@@ -125,7 +127,7 @@ function LevelActivityArea(kind, services, capacity)
     table.insert(waits, Point(p))
   end
   return Station(kind, place, {
-    image = Folder() .. "stations/" .. string.lower(kind) .. "_1.xml", service = services, capacity = capacity,
+    service = services, capacity = capacity,
     w = anchors.w, h = anchors.h, boundingCircles = circles, exitPositions = exits, queuePositions = waits })
 end
 
