@@ -29,6 +29,8 @@ GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "be
                     for kind in ("stations", "items", "particles")]
 GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
                     for ext in ("png", "xml")]
+# The desktop icons the pipeline owns under packaging/icons/.
+ICON_ROOTS = ["hicolor"]
 
 
 def generated_entries(root, roots=None):
