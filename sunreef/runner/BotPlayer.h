@@ -1,8 +1,9 @@
 // The automatic player that plays to win. It looks at the level once a frame (the guests' wishes,
 // hearts and states, the stations' free places and commands, what the staff carry) and acts only as
 // a person would, through the mouse and the keyboard: it clicks a bar to have a drink made, clicks a
-// guest's chair once a drink for it is on its way, clicks dirty chairs, and drags guests who wait for
-// an activity onto a free place for it. The guest closest to losing patience is looked after first.
+// guest's chair once a staff member carries its drink, clicks dirty chairs, drags guests from a drag
+// line onto a free chair and guests who wait for an activity onto a clear spot of its area, and
+// answers comics, objectives, the upgrade screen and the results with Enter. The guest closest to losing patience is looked after first.
 // Everything it decides follows from the level's state in a fixed order, so the same seed gives the
 // same moves.
 #pragma once
