@@ -39,6 +39,13 @@ const std::vector<TOptionRow>& Rows() {
        [](TRunOptions& o, const std::string& text, long) { o.screenshot = text; }},
       {"--input", nullptr, "FILE", kText, "replay timed input events from FILE",
        [](TRunOptions& o, const std::string& text, long) { o.inputFile = text; }},
+      {"--record", nullptr, "FILE", kText, "write the run's input to FILE, for --input to replay",
+       [](TRunOptions& o, const std::string& text, long) { o.recordFile = text; }},
+      {"--no-render", nullptr, nullptr, 0, "draw nothing (implies --headless): the game runs as fast as it can",
+       [](TRunOptions& o, const std::string&, long) {
+         o.noRender = true;
+         o.headless = true;
+       }},
       {"--strict", nullptr, nullptr, 0, "exit with status 3 when any script error was logged",
        [](TRunOptions& o, const std::string&, long) { o.strict = true; }},
       {"--multiple", nullptr, nullptr, 0, "allow more than one running game",

@@ -134,14 +134,14 @@ class TMStation : public Core::DisplayObjectContainer {
     return machine_.IsInState<S>();
   }
   const char* StateName() const;
+  // The picture or the upgrade badge is under the point (screen pixels): a press there is the
+  // station's.
+  virtual bool HitsPointer(Lanternkit::TPoint point);
 
  protected:
   bool HandleMouseMove(Lanternkit::TPoint point) override;
   bool HandleMousePress(Lanternkit::TPoint point) override;
   bool HandleMouseRelease(Lanternkit::TPoint point) override;
-  // The picture or the upgrade badge is under the point.
-  virtual bool HitsPointer(Lanternkit::TPoint point);
-
   void SendToSelf(int message, int delayMs = 0);
 
   TMLevel* level_ = nullptr;

@@ -14,6 +14,7 @@
 #include "kiv/timemanagement/TMEmployee.h"
 #include "kiv/timemanagement/TMStation.h"
 #include "sunreef/ProfileManager.h"
+#include "sunreef/runner/BotPlayer.h"
 #include "sunreef/runner/IdlePlayer.h"
 #include "sunreef/runner/ResultWriter.h"
 #include "sunreef/states/StateCoreLevel.h"
@@ -54,6 +55,7 @@ States::StateCoreLevel* CurrentLevel(bool& onTop) {
 LevelRunner::LevelRunner(Lanternkit::TEngineContext& context, const RunnerOptions& options)
     : context_(context), options_(options) {
   if (options_.play == "idle") player_ = std::make_unique<IdlePlayer>();
+  if (options_.play == "bot") player_ = std::make_unique<BotPlayer>();
   LevelObserver::Install(this);
   task_ = new RunnerTask(*this);
   context_.Tasks().Add(task_);

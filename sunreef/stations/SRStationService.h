@@ -82,8 +82,6 @@ class SRStationService : public SRStation, public SRServiceTerms {
   // A dragged object (a guest) is over the chair: their bounds overlap, the chair's shrunk by 15 on
   // the left and right and 20 at the top and bottom.
   bool AcceptsDrop(Core::DisplayObject& dragged);
-
- protected:
   // Any child (the picture, a seated guest) under the point.
   bool HitsPointer(Lanternkit::TPoint point) override;
 

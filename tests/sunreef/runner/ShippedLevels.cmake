@@ -1,0 +1,28 @@
+# Every shipped level through the real program: the automatic player wins it, and a player who only
+# dismisses screens loses it (the level is decided for everybody; nobody waits for ever).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB_RECURSE scripts RELATIVE ${ASSETS}/level/core ${ASSETS}/level/core/*/level_*.lua)
+list(SORT scripts)
+if(NOT scripts)
+  message(FATAL_ERROR "no level scripts under ${ASSETS}/level/core")
+endif()
+foreach(script ${scripts})
+  string(REGEX REPLACE "^([a-z]+)/level_([0-9]+)\\.lua$" "\\1/\\2" level "${script}")
+  string(REPLACE "/" "_" tag "${level}")
+  foreach(play bot idle)
+    execute_process(COMMAND ${GAME} --headless --no-render --level ${level} --seed 3 --play ${play}
+                            --user-dir ${WORK}/${tag}_${play} --result ${WORK}/${tag}_${play}.json
+                    RESULT_VARIABLE status ERROR_VARIABLE log TIMEOUT 300)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${level} (${play}): the run exited with ${status}:\n${log}")
+    endif()
+    file(READ ${WORK}/${tag}_${play}.json json)
+    string(JSON won GET "${json}" won)
+    if(play STREQUAL "bot" AND NOT won)
+      message(SEND_ERROR "${level}: the bot did not win:\n${json}")
+    elseif(play STREQUAL "idle" AND won)
+      message(SEND_ERROR "${level}: won by nobody playing:\n${json}")
+    endif()
+  endforeach()
+endforeach()
