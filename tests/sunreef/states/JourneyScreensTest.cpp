@@ -282,7 +282,7 @@ TEST_F(JourneyScreensTest, MapGlidesToTheChosenLevelWaitsThenLoadsItOnce) {
   RecordScreenChanges();
   TestSupport::LogCapture log;
   Lua("SelectLevel(1, 7, 8, 'core/pool')");  // locked
-  Lua("SelectLevel(0, 0, 1, 'core/club')");  // no level script
+  Lua("SelectLevel(1, 5, 6, 'core/pool')");  // open, but no level script
   EXPECT_FALSE(map.IsCameraMoving());
   EXPECT_EQ(log.Count("Map: "), 2u) << log.Joined();
   Lua("SelectLevel(1, 6, 7, 'core/pool')");
