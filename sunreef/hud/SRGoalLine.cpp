@@ -18,6 +18,7 @@ void SRGoalLine::Init(const Lanternkit::TWindowStyle& style) {
   completeColor_ = style.GetColor("completeColor", completeColor_);
   losingCompleteColor_ = style.GetColor("loosingCompleteColor", losingCompleteColor_);
   resultsWidth_ = TimeManagement::ReadInt(style, "resultsWidth", kResultWidth);
+  textWidth_ = TimeManagement::ReadInt(style, "textWidth", kTextWidth + 140);
   normalBullet_ = style.GetString("normalBullet", "");
   optionalBullet_ = style.GetString("optionalBullet", "");
   losingBullet_ = style.GetString("loosingConditionBullet", "");
@@ -56,7 +57,7 @@ void SRGoalLine::Show(const TimeManagement::TMGoal& goal, bool showResults) {
     x += 30;
   }
   description_ = Core::ResolveLabel(goal.description);
-  Core::Text* text = MakeText(textFont_, kTextWidth + 140, textFont_.size + 8, 4);  // left, middle
+  Core::Text* text = MakeText(textFont_, textWidth_, textFont_.size + 8, 4);  // left, middle
   text->SetText(description_);
   text->SetPosition(x, 0);
   AddChild(text, false);
@@ -67,13 +68,13 @@ void SRGoalLine::Show(const TimeManagement::TMGoal& goal, bool showResults) {
   if (goal.IsComplete()) font.color = goal.losing ? losingCompleteColor_ : completeColor_;
   Core::Text* result = MakeText(font, resultsWidth_, resultsFont_.size + 8, 6);  // right, middle
   result->SetText(resultText_);
-  result->SetPosition(x + kTextWidth + 150, 0);
+  result->SetPosition(x + textWidth_ + 10, 0);
   AddChild(result, false);
   const std::string& mark = goal.IsComplete() ? completeTexture_ : incompleteTexture_;
   if (!mark.empty()) {
     auto* picture = new Core::Bitmap();
     picture->SetImage(mark);
-    picture->SetPosition(x + kTextWidth + 160 + resultsWidth_, 10);
+    picture->SetPosition(x + textWidth_ + 20 + resultsWidth_, 10);
     AddChild(picture, false);
   }
 }

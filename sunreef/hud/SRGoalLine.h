@@ -37,6 +37,7 @@ class SRGoalLine : public Core::DisplayObjectContainer {
   Lanternkit::TColor completeColor_{0.2f, 0.6f, 0.2f, 1};
   Lanternkit::TColor losingCompleteColor_{0.85f, 0.25f, 0.2f, 1};
   int resultsWidth_ = kResultWidth;
+  int textWidth_ = kTextWidth + 140;  // "textWidth": the description's box
   std::string normalBullet_, optionalBullet_, losingBullet_, icon_, completeTexture_, incompleteTexture_;
   std::string resultText_;
   std::string description_;

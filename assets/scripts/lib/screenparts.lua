@@ -188,20 +188,21 @@ end
 local kRibbonY = { large = 92, medium = 146, small = 192 }
 
 -- A dialog screen over the current one: the shade, a panel of t.panel's size ("large", "medium" or
--- "small") in the middle of the screen and its title ribbon (t.title, a string-table label), then
+-- "small") in the middle of the screen and its title ribbon (t.title, a string-table label, or
+-- t.titleText, a text already looked up), then
 -- the parts listed in t in their order. Every other key of t (name, focus, defaultButton, ...) goes
 -- to the screen; type defaults to "BaseGameState". The screen is a dialog (the main script hears
 -- when it closes) and has no music of its own: the music of the screen below goes on.
 function DialogScreen(t)
   local screen = { type = "BaseGameState", dialog = true }
   for key, value in pairs(t) do
-    if type(key) ~= "number" and key ~= "panel" and key ~= "title" then
+    if type(key) ~= "number" and key ~= "panel" and key ~= "title" and key ~= "titleText" then
       screen[key] = value
     end
   end
   table.insert(screen, DialogShade())
   table.insert(screen, Panel(t.panel, 400, 300))
-  table.insert(screen, TitleRibbon{ label = t.title, x = 400, y = kRibbonY[t.panel] })
+  table.insert(screen, TitleRibbon{ label = t.title, text = t.titleText, x = 400, y = kRibbonY[t.panel] })
   for _, part in ipairs(t) do
     table.insert(screen, part)
   end

@@ -9,9 +9,10 @@ local results = IsTrue(p.showResults)
 local won = IsTrue(p.gameWon)
 local level = tonumber(p.level) or 1
 
-local title = "#" .. string.gsub(GetString("objectives_title"), "%%1%%", tostring(level))
+-- Before play the title names the level ("Level 3"); the results say how it went.
+local title, titleText = nil, GetString("objectives_title", tostring(level))
 if results then
-  title = won and "results_title_won" or "results_title_lost"
+  title, titleText = won and "results_title_won" or "results_title_lost", nil
 end
 
 local parts = {}
@@ -26,14 +27,14 @@ end
 for i = 1, math.min(goalCount, 6) do
   table.insert(parts, GoalLine{
     name = "goal" .. i, goal = i, showResults = results,
-    textFont = { kFontRegular, 17, kInk }, resultsFont = { kFontBold, 17, kInk },
-    completeColor = { 0.18, 0.56, 0.24, 1 }, loosingCompleteColor = kCoralDark, resultsWidth = 70,
+    textFont = { kFontRegular, 16, kInk }, resultsFont = { kFontBold, 16, kInk },
+    completeColor = { 0.18, 0.56, 0.24, 1 }, loosingCompleteColor = kCoralDark, resultsWidth = 56, textWidth = 380,
     normalBullet = "level/core/common/textures/goal_bullet",
     optionalBullet = "level/core/common/textures/goal_bullet_optional",
     loosingConditionBullet = "level/core/common/textures/goal_bullet_losing",
     completeTexture = "level/core/common/textures/goal_complete",
     incompleteTexture = "level/core/common/textures/goal_incomplete",
-    transformMatrix = { x = 150, y = top + 10 + i * 34 } })
+    transformMatrix = { x = 140, y = top + 10 + i * 34 } })
 end
 
 local function Fact(label, value, y)
@@ -75,6 +76,7 @@ local screen = DialogScreen{
   name = results and "results" or "objectives",
   panel = "large",
   title = title,
+  titleText = titleText,
   defaultButton = "ok",
 }
 for _, part in ipairs(parts) do
