@@ -61,6 +61,7 @@ class TEngineContext {
   int GetMouseMode() const { return mouseMode_; }
   void SetMouseMode(int mode);
   void Quit(int code);
+  bool QuitPosted() const { return quitPosted_; }
   int ExitCode() const { return exitCode_; }
 
   TPlatform* Platform() const { return platform_.get(); }

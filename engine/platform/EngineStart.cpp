@@ -36,11 +36,13 @@ const TRunOptions& CurrentRunOptions() { return gOptions; }
 
 namespace {
 
-// Saves the last frame before it is presented, and ends the run after --frames frames.
+// Saves the last frame before it is presented (the --frames-th, or the one during which the program
+// asked to quit), and ends the run after --frames frames.
 void InstallAutomation(TEngineContext& context, TRenderer& renderer) {
   renderer.SetBeforePresentHook([&context](TRenderer& r) {
     long frame = r.FrameCount();
-    bool last = gOptions.frames > 0 && frame >= gOptions.frames;
+    bool framesDone = gOptions.frames > 0 && frame >= gOptions.frames;
+    bool last = framesDone || context.QuitPosted();
     if (last && !gOptions.screenshot.empty()) {
       TRgbaImage image;
       image.width = r.Device()->TargetWidth();
@@ -50,7 +52,7 @@ void InstallAutomation(TEngineContext& context, TRenderer& renderer) {
           !WritePngFile(gOptions.screenshot, image))
         LogPrintf("Screenshot: cannot write %s", gOptions.screenshot.c_str());
     }
-    if (last) context.Quit(0);
+    if (framesDone && !context.QuitPosted()) context.Quit(0);
   });
 }
 

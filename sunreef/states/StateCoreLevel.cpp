@@ -347,9 +347,10 @@ Core::Game::ScreenParameters StateCoreLevel::ResultsParameters(bool showResults)
 }
 
 void StateCoreLevel::OpenObjectivesDialog(bool showResults) {
+  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kObjectivesScreen, ResultsParameters(showResults));
+  // Told once the results screen is up, so a run that ends here can show it.
   if (showResults)
     if (LevelObserver* observer = LevelObserver::Current()) observer->OnResultsShown(*this);
-  if (Core::Game* game = Core::Game::Current()) game->ScriptPushState(kObjectivesScreen, ResultsParameters(showResults));
 }
 
 void StateCoreLevel::OpenPauseScreen() {
