@@ -31,9 +31,9 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int GetMaxUpgradeLevel() const { return maxUpgradeLevel_; }
   int GetLevel() const { return level_; }
   void SetLevel(int level) { level_ = level; }
-  // The price of the next level.
-  int GetCost() const { return cost_; }
-  void SetCost(int cost) { cost_ = cost; }
+  // The price of the next level (the level data's cost).
+  int GetCost() const { return data_.cost; }
+  void SetCost(int cost) { data_.cost = cost; }
   bool IsUpgradable() const { return upgradeId_ >= 0 && maxUpgradeLevel_ >= 0; }
   // A negative maximum sets no limit.
   bool IsAtMaxLevel() const { return maxUpgradeLevel_ >= 0 && level_ >= maxUpgradeLevel_; }
@@ -56,7 +56,6 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   };
   const LevelData& GetLevelData() const { return data_; }
   LevelData& GetLevelData() { return data_; }
-  int GetCost() const { return data_.cost; }
 
   const std::string& GetFontName() const { return fontName_; }
   int GetFontSize() const { return fontSize_; }
@@ -71,7 +70,6 @@ class TMUpgradeTag : public Core::DisplayObjectContainer {
   int upgradeId_;
   int maxUpgradeLevel_;
   int level_ = -1;
-  int cost_ = 0;
   int priceStep_ = kDefaultPriceStep;
   std::string fontName_;
   int fontSize_ = 2;
