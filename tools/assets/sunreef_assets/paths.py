@@ -29,6 +29,9 @@ GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "be
                     for kind in ("stations", "items", "particles")]
 GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
                     for ext in ("png", "xml")]
+# The sand-castle game's castles (pictures and puzzle files), distractors, beach and wave
+# (content/art/sandcastle); its wave display and effects beside them are written by hand.
+GENERATED_ROOTS += ["level/sandcastle/textures"]
 
 
 def generated_entries(root, roots=None):
