@@ -2,6 +2,7 @@
 
 #include "kiv/core/shell/Game.h"
 #include "minigames/sandcastle/StateMGSandCastle.h"
+#include "minigames/sandwich/StateMGSandwich.h"
 #include "sunreef/GameTypes.h"
 
 namespace KIV::MiniGames {
@@ -9,6 +10,8 @@ namespace KIV::MiniGames {
 void ProvideMiniGameScreens() {
   Sunreef::ProvideScreenStateType(SandCastle::States::StateMGSandCastle::kTypeName,
                                   &Core::CreateStateOf<SandCastle::States::StateMGSandCastle>);
+  Sunreef::ProvideScreenStateType(Sandwich::States::StateMGSandwich::kTypeName,
+                                  &Core::CreateStateOf<Sandwich::States::StateMGSandwich>);
 }
 
 }  // namespace KIV::MiniGames

@@ -32,6 +32,8 @@ GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fish
 # The sand-castle game's castles (pictures and puzzle files), distractors, beach and wave
 # (content/art/sandcastle); its wave display and effects beside them are written by hand.
 GENERATED_ROOTS += ["level/sandcastle/textures"]
+# The drink belt's bar, belt, fruit, drinks and customers (content/art/sandwich).
+GENERATED_ROOTS += ["level/sandwich/textures"]
 
 
 def generated_entries(root, roots=None):
