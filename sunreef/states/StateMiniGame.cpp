@@ -87,6 +87,7 @@ void StateMiniGame::InitAfterChildren(const Lanternkit::TWindowStyle& style) {
   if (GameCountDownClock* clock = clock_.Get()) {
     clock->SetEndTime(gameTime_);
     clock->SetClock(&GetClock());
+    clock->Update();  // shows the whole time under the instructions
   } else {
     Lanternkit::LogPrintf("Mini-game: no countdown \"gameClock\" in \"controlsContainer\"; the game ends at once");
   }
@@ -152,6 +153,10 @@ void StateMiniGame::Exit(Object* owner) {
 void StateMiniGame::Resume(Object* owner) {
   // The clock runs only in play: a dialog closing over the instructions or results leaves it paused.
   if (phase_ == Phase::Playing) BaseGameState::Resume(owner);
+}
+
+void StateMiniGame::OnTransitionFinished() {
+  if (phase_ == Phase::Playing) BaseGameState::OnTransitionFinished();
 }
 
 int StateMiniGame::Send(int delayMs, Object::Id sender, Object::Id receiver, int message) {

@@ -63,6 +63,7 @@ class StateMiniGame : public Core::BaseGameState {
   void Execute(Object* owner) override;
   void Exit(Object* owner) override;
   void Resume(Object* owner) override;
+  void OnTransitionFinished() override;
   bool HandleMessage(const Core::Telegram& telegram) override;
   bool OnMousePress(Core::Game& game, Lanternkit::TPoint point) override;
   bool OnMouseRelease(Core::Game& game, Lanternkit::TPoint point) override;

@@ -18,17 +18,17 @@ SandCastleWave = {
     },
     KivContainer{
       name = "wave",
-      transformMatrix = { x = -1150, y = -20 },
+      transformMatrix = { x = 0, y = -20 },  -- the keyframes move it from here
       animation = { keyframes = {
-        { index = 0, x = -1150, tweens = { { type = "FunctionEase", target = TWEEN_ALL, functionName = "Sine", easingMethod = "easeOut" } } },
-        { index = kCover, x = -150, tweens = { { type = "FunctionEase", target = TWEEN_ALL, functionName = "Sine", easingMethod = "easeIn" } } },
+        { index = 0, x = -1000, tweens = { { type = "FunctionEase", target = TWEEN_ALL, functionName = "Sine", easingMethod = "easeOut" } } },
+        { index = kCover, x = -100, tweens = { { type = "FunctionEase", target = TWEEN_ALL, functionName = "Sine", easingMethod = "easeIn" } } },
         { index = kEnd, x = 850 },
       } },
       KivBitmap{ name = "water", image = "level/sandcastle/textures/wave", center = { x = 0, y = 0 } },
-      KivParticles{ name = "splash1", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 1000, y = 140 } },
-      KivParticles{ name = "splash2", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 1000, y = 330 } },
-      KivParticles{ name = "splash3", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 1000, y = 520 } },
-      KivParticles{ name = "build", path = "fx/pfx_star_sparkle.lua", autoPlay = false, transformMatrix = { x = 1000, y = 330 } },
+      KivParticles{ name = "splash1", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 900, y = 140 } },
+      KivParticles{ name = "splash2", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 900, y = 330 } },
+      KivParticles{ name = "splash3", path = "fx/pfx_sea_splash.lua", autoPlay = false, transformMatrix = { x = 900, y = 520 } },
+      KivParticles{ name = "build", path = "fx/pfx_star_sparkle.lua", autoPlay = false, transformMatrix = { x = 900, y = 330 } },
     },
   },
 }

@@ -237,21 +237,22 @@ def background():
 
 
 def wave():
-    """The wave that sweeps over the beach from left to right: foam in front (on the right), sea behind."""
-    w, h = 1100, 640
+    """The wave that sweeps over the beach from left to right: foam in front (on the right), sea behind.
+    At most 1024 px wide: the engine takes no wider texture."""
+    w, h = 1000, 640
     doc = Svg(w, h, name="scwave")
     sea = doc.linear([(0, "beach_far"), (0.7, "beach_sea"), (1, "pool_light")], x1=0, y1=0, x2=1, y2=0)
-    front = [(1000 + 30 * math.sin(k * 0.7), k * 40) for k in range(17)]
+    front = [(900 + 30 * math.sin(k * 0.7), k * 40) for k in range(17)]
     d = "M0 0 " + " ".join(f"L{num(x)} {num(y)}" for x, y in front) + f" L0 {h} Z"
     doc.add(path(d, fill=sea))
     foam = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in front)
     doc.add(path(foam, fill="none", stroke="foam", stroke_width=26, stroke_linecap="round", stroke_linejoin="round"))
     doc.add(path(foam, fill="none", stroke="white", stroke_width=10, stroke_linecap="round", stroke_linejoin="round"))
     for k in range(14):
-        doc.add(circle(960 + 40 * math.sin(k * 1.3), 20 + k * 45, 9 + (k % 3) * 3, fill="white", fill_opacity=0.85))
+        doc.add(circle(860 + 40 * math.sin(k * 1.3), 20 + k * 45, 9 + (k % 3) * 3, fill="white", fill_opacity=0.85))
     for k in range(8):
         y = 40 + k * 75
-        doc.add(path(poly_path(wave_line(100, 900, y, 6, 90, phase=k), close=False), fill="none", stroke="foam", stroke_width=3,
+        doc.add(path(poly_path(wave_line(60, 820, y, 6, 90, phase=k), close=False), fill="none", stroke="foam", stroke_width=3,
                      stroke_opacity=0.45))
     return doc
 

@@ -176,6 +176,8 @@ TEST_F(SandCastleScreenTest, ACastleIsBuiltWithOnePieceInPlaceAndTheRestInTheRin
   const SCPuzzleDef* puzzle = screen.GetCurrentPuzzleDef();
   ASSERT_NE(puzzle, nullptr);
   EXPECT_EQ(screen.GetCurrentPuzzle(), 0);
+  ASSERT_NE(screen.GetWaveClip(), nullptr);
+  EXPECT_GE(screen.GetWaveClip()->ChildAt(0)->GetPosition().x, 800) << "the wave has run off the beach";
   EXPECT_EQ(screen.GetPlacedCount(), 1);
   EXPECT_EQ(screen.GetScore(), 0) << "the free piece scores nothing";
   // every piece's dark shape, then the free piece in its colours

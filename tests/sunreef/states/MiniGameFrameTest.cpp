@@ -150,6 +150,7 @@ TEST_F(MiniGameFrameTest, InstructionsThenPlayThenCompletionBanksIntoTheGamesAre
   EXPECT_EQ(game.GetArea(), 2);
   EXPECT_EQ(game.GetPhase(), StateMiniGame::Phase::Instructions);
   EXPECT_EQ(game.Remaining(), 15000) << "no time passes under the instructions";
+  EXPECT_EQ(game.GetClock().GetTime(), 0) << "the screen's clock stands too";
   EXPECT_EQ(game.steps, 0);
   game_->OnMousePress({400, 300});
   EXPECT_EQ(game.presses, 0) << "the game takes no press before play";
