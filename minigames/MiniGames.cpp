@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "kiv/core/shell/Game.h"
+#include "minigames/ravingballs/StateMGRavingBalls.h"
 #include "minigames/sandcastle/StateMGSandCastle.h"
 #include "minigames/sandwich/StateMGSandwich.h"
 #include "sunreef/GameTypes.h"
@@ -8,6 +9,8 @@
 namespace KIV::MiniGames {
 
 void ProvideMiniGameScreens() {
+  Sunreef::ProvideScreenStateType(RavingBalls::States::StateMGRavingBalls::kTypeName,
+                                  &Core::CreateStateOf<RavingBalls::States::StateMGRavingBalls>);
   Sunreef::ProvideScreenStateType(SandCastle::States::StateMGSandCastle::kTypeName,
                                   &Core::CreateStateOf<SandCastle::States::StateMGSandCastle>);
   Sunreef::ProvideScreenStateType(Sandwich::States::StateMGSandwich::kTypeName,

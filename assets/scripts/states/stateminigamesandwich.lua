@@ -51,7 +51,7 @@ return {
     name = "controlsContainer",
     KivBitmap{ image = kPlate, transformMatrix = { x = 560, y = 36 } },
     Icon("clock", 520, 36),
-    GameCountDownClock{ name = "gameClock", font = { kFontBold, 20, kWhite }, transformMatrix = { x = 540, y = 20 } },
+    GameCountDownClock{ name = "gameClock", font = { kFontBold, 20, kInk }, transformMatrix = { x = 540, y = 20 } },
     KivBitmap{ image = kPlate, transformMatrix = { x = 720, y = 36 } },
     Icon("star", 680, 36),
     KivText{ name = "scoreText", label = "#0", font = { kFontBold, 22, kInk }, flags = kAlignCenter + kAlignMiddle,

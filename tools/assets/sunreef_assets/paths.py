@@ -34,6 +34,8 @@ GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fish
 GENERATED_ROOTS += ["level/sandcastle/textures"]
 # The drink belt's bar, belt, fruit, drinks and customers (content/art/sandwich).
 GENERATED_ROOTS += ["level/sandwich/textures"]
+# The rhythm drums' pads, balls, beam, hand and pool stage (content/art/ravingballs).
+GENERATED_ROOTS += ["level/ravingballs/textures"]
 
 
 def generated_entries(root, roots=None):
