@@ -25,10 +25,6 @@ GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts"
 # The level art of the resort's places and things (content/art/stations) and the level effects
 # (content/fx/level); the level scripts beside them are written by hand.
 GENERATED_ROOTS += ["level/core/common/textures", "level/core/common/particles"]
-GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "beach")
-                    for kind in ("stations", "items", "particles")]
-GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
-                    for ext in ("png", "xml")]
 # The sand-castle game's castles (pictures and puzzle files), distractors, beach and wave
 # (content/art/sandcastle); its wave display and effects beside them are written by hand.
 GENERATED_ROOTS += ["level/sandcastle/textures"]
@@ -36,6 +32,10 @@ GENERATED_ROOTS += ["level/sandcastle/textures"]
 GENERATED_ROOTS += ["level/sandwich/textures"]
 # The rhythm drums' pads, balls, beam, hand and pool stage (content/art/ravingballs).
 GENERATED_ROOTS += ["level/ravingballs/textures"]
+GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "beach")
+                    for kind in ("stations", "items", "particles")]
+GENERATED_ROOTS += [f"level/core/beach/textures/{name}.{ext}" for name in ("fishingboat", "jetBike", "windsurfer")
+                    for ext in ("png", "xml")]
 
 
 def generated_entries(root, roots=None):
