@@ -3,6 +3,9 @@
 // so a script that names it meets the display builder's unknown-type path.
 #include "sunreef/GameTypes.h"
 
+#include <map>
+#include <string>
+
 #include "kiv/core/shell/Game.h"
 #include "kiv/core/widgets/CustomTextField.h"
 #include "kiv/timemanagement/TMItem.h"
@@ -26,9 +29,10 @@
 #include "sunreef/states/StateComic.h"
 #include "sunreef/states/StateCredits.h"
 #include "sunreef/states/StateMainMenu.h"
-#include "sunreef/states/StateMessage.h"
 #include "sunreef/states/StateLevelSelector.h"
 #include "sunreef/states/StateLoading.h"
+#include "sunreef/states/StateMessage.h"
+#include "sunreef/states/StateMinigameMessage.h"
 #include "sunreef/hud/GameClock.h"
 #include "sunreef/hud/SRGoalBar.h"
 #include "sunreef/hud/SRGoalLine.h"
@@ -44,7 +48,7 @@ const NamedStateType kScreenStateTypes[kScreenStateTypeCount] = {
     {"StateMainMenu", &KIV::Core::CreateStateOf<States::StateMainMenu>},
     {"StateLoading", &KIV::Core::CreateStateOf<States::StateLoading>},
     {"StateLevelSelector", &KIV::Core::CreateStateOf<States::StateLevelSelector>},
-    {"StateMinigameMessage", nullptr},
+    {"StateMinigameMessage", &KIV::Core::CreateStateOf<States::StateMinigameMessage>},
     {"StateCoreLevel", &KIV::Core::CreateStateOf<States::StateCoreLevel>},
     {"StateComic", &KIV::Core::CreateStateOf<States::StateComic>},
     {"StateMessage", &KIV::Core::CreateStateOf<States::StateMessage>},
@@ -298,9 +302,38 @@ const NamedDisplayType kGameDisplayTypes[kGameDisplayTypeCount] = {
     {"VolleyBall", &KIV::Core::CreateDisplayObjectOf<SRVolleyBall>},
 };
 
+namespace {
+
+// Create functions given from above the shell (the mini-games), by name.
+std::map<std::string, KIV::Core::StateCreateFunction>& ProvidedStateTypes() {
+  static std::map<std::string, KIV::Core::StateCreateFunction> provided;
+  return provided;
+}
+
+}  // namespace
+
+bool ProvideScreenStateType(const std::string& name, KIV::Core::StateCreateFunction create) {
+  for (const NamedStateType& type : kScreenStateTypes) {
+    if (name != type.name) continue;
+    ProvidedStateTypes()[name] = create;
+    return true;
+  }
+  return false;
+}
+
+KIV::Core::StateCreateFunction ScreenStateCreateFunction(const std::string& name) {
+  for (const NamedStateType& type : kScreenStateTypes) {
+    if (name != type.name) continue;
+    if (type.create) return type.create;
+    auto provided = ProvidedStateTypes().find(name);
+    return provided != ProvidedStateTypes().end() ? provided->second : nullptr;
+  }
+  return nullptr;
+}
+
 void RegisterScreenStates(KIV::Core::Game& game) {
   for (const NamedStateType& type : kScreenStateTypes)
-    if (type.create) game.RegisterState(type.name, type.create);
+    if (KIV::Core::StateCreateFunction create = ScreenStateCreateFunction(type.name)) game.RegisterState(type.name, create);
   States::RegisterScreenScriptFunctions(game);
 }
 

@@ -7,12 +7,14 @@
 
 #include "engine/platform/EngineStart.h"
 #include "engine/platform/RunOptions.h"
+#include "minigames/MiniGames.h"
 #include "sunreef/GameMain.h"
 #include "sunreef/GameSettings.h"
 #include "sunreef/runner/RunnerOptions.h"
 
 int main(int argc, char** argv) {
   KIV::Sunreef::ApplyPreStartSettings();
+  KIV::MiniGames::ProvideMiniGameScreens();
   std::vector<std::string> args(argv + 1, argv + argc);
   // The level runner's options are the game's; the engine reads the rest.
   std::string error;

@@ -5,6 +5,7 @@
 // Ids fit in 53 bits, so scripts hold them as numbers without loss.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -10,7 +10,8 @@ GROUPS = [("Interface", "ui/"), ("Cursor", "cursor/"), ("Backgrounds", "backgrou
           ("Level: interface, common textures and effects", "level/core/common/"),
           ("Level: night club", "level/core/club/"), ("Level: pool", "level/core/pool/"),
           ("Level: beach", "level/core/beach/"),
-          ("Story comics", "level/story/"),
+          ("Story comics", "level/story/"), ("Mini-game: sand castle", "level/sandcastle/"),
+          ("Mini-game: drink belt", "level/sandwich/"), ("Mini-game: rhythm drums", "level/ravingballs/"),
           ("Effect pictures", "fx/textures/"), ("Fonts", "fonts/"), ("Music", "audio/bg/"), ("Sound effects", "audio/fx/"),
           ("Text", "strings.xml")]
 

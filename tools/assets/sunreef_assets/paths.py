@@ -25,6 +25,13 @@ GENERATED_ROOTS = ["ui", "backgrounds", "characters", "audio", "cursor", "fonts"
 # The level art of the resort's places and things (content/art/stations) and the level effects
 # (content/fx/level); the level scripts beside them are written by hand.
 GENERATED_ROOTS += ["level/core/common/textures", "level/core/common/particles"]
+# The sand-castle game's castles (pictures and puzzle files), distractors, beach and wave
+# (content/art/sandcastle); its wave display and effects beside them are written by hand.
+GENERATED_ROOTS += ["level/sandcastle/textures"]
+# The drink belt's bar, belt, fruit, drinks and customers (content/art/sandwich).
+GENERATED_ROOTS += ["level/sandwich/textures"]
+# The rhythm drums' pads, balls, beam, hand and pool stage (content/art/ravingballs).
+GENERATED_ROOTS += ["level/ravingballs/textures"]
 GENERATED_ROOTS += [f"level/core/{area}/{kind}" for area in ("club", "pool", "beach")
                     for kind in ("stations", "items", "particles")]
 # The story comics' panels and page background (content/art/journey); their pages are scripts.
