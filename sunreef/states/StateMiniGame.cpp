@@ -183,8 +183,11 @@ void StateMiniGame::BankScore() {
   Core::Game* game = Core::Game::Current();
   if (!game) return;
   while (game->ScreenCount() > 1 && game->GetTopState().get() != this) game->PopScreen();
-  // The map, or the main menu where there is no map to go to.
-  game->ScriptSwapToState(Lanternkit::FileExists(kLevelSelector) ? kLevelSelector : kMainMenu);
+  game->ScriptSwapToState(ScreenAfterResults());
+}
+
+std::string StateMiniGame::ScreenAfterResults() const {
+  return Lanternkit::FileExists(kLevelSelector) ? kLevelSelector : kMainMenu;
 }
 
 void StateMiniGame::RegisterScriptFunctions() {

@@ -128,6 +128,9 @@ class StateMiniGame : public Core::BaseGameState {
   void UnregisterScriptFunctions();
   void ShowScore();
   void BankScore();
+  // The screen the game goes on to once the score is banked: the map, or the main menu where there
+  // is no map.
+  virtual std::string ScreenAfterResults() const;
   bool PassesInputFilter(Lanternkit::TPoint point) const;
 
   int gameTime_ = kDefaultGameTimeMs;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetMap.h"
 #include "kiv/core/display/DisplayObjectContainer.h"
+#include "kiv/core/display/MovieClip.h"
 #include "minigames/sandcastle/SCPiece.h"
 #include "minigames/sandcastle/SCPuzzleDef.h"
 #include "minigames/sandcastle/StateMGSandCastle.h"

@@ -45,6 +45,8 @@ class CountingMiniGame : public StateMiniGame {
   void UpdateGame() override { ++steps; }
   void OnPlayStarted() override { ++starts; }
   bool OnPlayAreaPress(TPoint) override { return ++presses > 0; }
+  // The map needs the whole game's screens; the frame's test goes on to the menu.
+  std::string ScreenAfterResults() const override { return kMainMenu; }
 };
 
 class MiniGameFrameTest : public ShellTest {
