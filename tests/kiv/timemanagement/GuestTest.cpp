@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "kiv/timemanagement/TMMessages.h"
 #include "kiv/timemanagement/TMPatience.h"
@@ -26,13 +28,19 @@ const char* const kChair =
 class GuestTest : public testing::Test {
  protected:
   void SetUp() override { fixture.Build(kStyles, LevelTable(kChair)); }
+  // Guests made without a parent belong to the test; those it has not deleted go at the end.
+  void TearDown() override {
+    for (KIV::Core::Object::Id id : unparented_) delete KIV::Core::Object::Find(id);
+  }
   TestGuest* NewGuest(const std::string& style = "TestGuestStyle", KIV::Core::DisplayObjectContainer* parent = nullptr) {
     auto* created = TM::CreateFromStyle("TestGuest", style, parent);
     auto* guest = static_cast<TestGuest*>(created);
     guest->SetClock(&fixture.Level().GetClock());
+    if (!parent) unparented_.push_back(guest->GetId());
     return guest;
   }
   LevelFixture fixture;
+  std::vector<KIV::Core::Object::Id> unparented_;
 };
 
 TEST_F(GuestTest, OneWishPerOptionGroupChosenUniformly) {

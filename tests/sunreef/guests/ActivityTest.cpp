@@ -276,10 +276,12 @@ TEST_F(ActivityTest, WithNoMoreGuestsComingVolleyPlayersStopAfterTwoHitsAndAGone
   // The ball is on its way to someone: that guest vanishes from the level.
   ASSERT_TRUE(ball->IsFlying());
   Object::Id target = ball->GetTarget();
+  const Object::Id players[] = {a->GetId(), b->GetId(), c->GetId()};
   delete Object::FindAs<SRCustomer>(target);
   ASSERT_TRUE(fixture.RunUntil([&] { return !ball->IsFlying() && !ball->IsVisible(); }, 5000));
-  for (SRCustomer* p : {a, b, c}) {
-    if (p->GetId() != target && StateOf(p->GetId()) == "SRCustomerStatePlayingVolley") {
+  for (Object::Id id : players) {
+    auto* p = Object::FindAs<SRCustomer>(id);
+    if (p && id != target && StateOf(id) == "SRCustomerStatePlayingVolley") {
       EXPECT_LE(p->GetVolleyHits(), 2);
     }
   }
