@@ -45,8 +45,8 @@ def anchors_for(area):
     prefix = AREA_PREFIX[area]
     rows = [(SEATS[area], dict(SEAT_ANCHORS[area])),
             ("Queue", {"offset": QUEUE_OFFSET})]
-    for kind, spec in ITEM_MAKERS.items():
-        if spec[0] == area:
+    for kind, maker in ITEM_MAKERS.items():
+        if maker[0] == area:
             rows.append((kind, dict(MAKER)))
     rows.append((f"{prefix}CookingStation", dict(COOKING)))
     rows.append((f"{prefix}CombinationStation", dict(MAKER)))

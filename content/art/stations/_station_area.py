@@ -123,8 +123,8 @@ def station_sequences(area):
     seat = file_name(SEATS[area])
     add_with_previews(seat, seat_sequences(area, seat))
     seqs.append(queue_spot_sequence(area))
-    for kind, spec in ITEM_MAKERS.items():
-        if spec[0] == area:
+    for kind, maker in ITEM_MAKERS.items():
+        if maker[0] == area:
             add_with_previews(file_name(kind), maker_sequences(kind, file_name(kind)))
     cook = f"{prefix}CookingStation"
     add_with_previews(file_name(cook), cooking_sequences(cook, file_name(cook)))
@@ -149,9 +149,9 @@ def item_sequences(area):
         if type_name.startswith(prefix) or (area == "club" and type_name in ("DaiquiriItem", "CubaLibreItem", "MargaritaItem")):
             # the item stands on the middle of its picture, so placed at a point it stands there
             seqs.append(still(f"item_{fname}", 56, 120, item(type_name, 28, 60, 1.0)))
-    for service, spec in services_of(area).items():
-        seqs.append(bubble_image(f"bubble_{service.lower()}", service, spec))
-        seqs.append(drag_image(f"drag_{service.lower()}", service, spec))
+    for service, wish in services_of(area).items():
+        seqs.append(bubble_image(f"bubble_{service.lower()}", service, wish))
+        seqs.append(drag_image(f"drag_{service.lower()}", service, wish))
     if area == "pool":
         ball = SequenceBuilder("volleyball", 34, 34)
         frames = [g(volleyball(13, t / 4), transform="translate(17 17)") for t in range(4)]
@@ -168,8 +168,8 @@ def area_icons(area):
     for type_name, (_, fname, _) in ITEMS.items():
         if type_name.startswith(prefix) or (area == "club" and type_name in ("DaiquiriItem", "CubaLibreItem", "MargaritaItem")):
             out.append((fname, item_icon(type_name)))
-    for service, spec in services_of(area).items():
-        if spec[0] == "activity" and spec[2] is None:
+    for service, wish in services_of(area).items():
+        if wish[0] == "activity" and wish[2] is None:
             out.append((service.lower(), activity_icon(service)))
     return out
 

@@ -66,9 +66,9 @@ def face(cx, cy, mood, r=9, steam=0):
     return g(*parts)
 
 
-def wish_icon(service, spec):
-    """spec: ("item", TypeName, badge) or ("activity", Name, badge) or ("think", None, None)."""
-    kind, name, extra = spec
+def wish_icon(service, wish):
+    """wish: ("item", TypeName, badge) or ("activity", Name, badge) or ("think", None, None)."""
+    kind, name, extra = wish
     if kind == "item":
         icon = item(name, C, C + 19, 0.84, 3.0)
     elif kind == "activity":
@@ -92,8 +92,8 @@ def mood_frame(icon, mood, phase=0):
     return g(*parts)
 
 
-def bubble_image(name, service, spec):
-    icon = wish_icon(service, spec)
+def bubble_image(name, service, wish):
+    icon = wish_icon(service, wish)
     seq = SequenceBuilder(name, IMAGE_SIZE, IMAGE_SIZE)
     seq.add("Normal", mood_frame(icon, "Normal"), 1000, False)
     seq.add("Annoyed", mood_frame(icon, "Annoyed"), 1000, False)
@@ -102,8 +102,8 @@ def bubble_image(name, service, spec):
     return seq.build("Normal")
 
 
-def drag_image(name, service, spec):
-    icon = wish_icon(service, spec)
+def drag_image(name, service, wish):
+    icon = wish_icon(service, wish)
     c = DRAG_SIZE / 2
     arrows = []
     for a in range(4):
@@ -120,7 +120,7 @@ def drag_image(name, service, spec):
 
 
 def services_of(area):
-    """Every service of an area: name -> wish spec."""
+    """Every service of an area: name -> its wish (kind, name, badge)."""
     items = {"club": {"Daiquiri": "DaiquiriItem", "CubaLibre": "CubaLibreItem", "Margarita": "MargaritaItem",
                       "ClubCooking": "ClubCookingItem", "ClubCombination": "ClubCombinationItem"},
              "pool": {"PoolOrangeJuice": "PoolOrangeJuiceItem", "PoolIceCream": "PoolIceCreamItem",
